@@ -1,0 +1,46 @@
+#pragma once
+// Page-address helpers: which transport an address selects, page names, base and asset
+// addresses, the WebSocket endpoint, and the private-address classification of IP literals.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace dorvo {
+
+// A parsed absolute or relative URI reference (RFC 3986 split; no percent-decoding).
+struct Uri {
+  std::string scheme;     // lower case; "" for a plain path
+  std::string authority;  // as written: userinfo@host:port
+  std::string host;       // without brackets for IPv6 literals
+  std::optional<int> port;
+  std::string path;
+  std::string query;      // without "?"
+  std::string fragment;   // without "#"
+  bool hasAuthority = false;
+
+  static Uri parse(std::string_view text);
+  std::string toString() const;
+};
+
+enum class TransportKind { UnixSocket, Tcp, WebSocket };
+TransportKind transportKindFor(std::string_view address);
+
+// The URI's path without one leading and one trailing "/", cut to its first two segments.
+std::string getWebPageName(std::string_view uri);
+// Scheme, host and port of the URI, no path.
+std::string getBaseUri(std::string_view uri);
+// Scheme, host and port of the page URI; its path followed by the asset path (leading "/" dropped).
+std::string getAssetUri(std::string_view pageUri, std::string_view assetPath);
+
+// The WebSocket URL for an "http(s)://" page address: ws/wss, the same authority, and the
+// endpoint path "<path>/ws" (path without its leading/trailing "/"). Throws std::invalid_argument
+// with "WebSocket endpoint path cannot be empty." if the endpoint path would be empty.
+std::string webSocketUrl(std::string_view pageAddress);
+
+// For an IP address literal (IPv4 dotted quad, or IPv6 with or without brackets): whether it is
+// private (IPv4 127/8, 192.168/16, 172.16/12, 10/8; IPv6 loopback or link-local). nullopt when
+// the text is not an IP literal and needs a host lookup first.
+std::optional<bool> isPrivateIpLiteral(std::string_view host);
+
+}  // namespace dorvo

@@ -1,0 +1,29 @@
+#pragma once
+// appReducer: the one function through which every action changes the state. It is pure:
+// it returns the next state, the ids of the controls whose value changed, and the effects
+// (messages to send, page methods, removal callbacks) that the store runs after commit.
+#include <functional>
+#include <vector>
+
+#include "core/model/app_state.h"
+#include "core/ports.h"
+#include "core/store/actions.h"
+#include "core/store/changed_ids.h"
+
+namespace dorvo {
+
+using Effect = std::function<void(const Ports&)>;
+
+struct Reduction {
+  AppState state;
+  ChangedIds changed;
+  std::vector<Effect> effects;
+};
+
+// Throws TreeError when the action breaks the tree's invariants; nothing is then changed.
+Reduction appReducer(const AppState& state, const Action& action);
+
+// The eight window entries ("windowwidth" … "windowfullscreen") added to `props`.
+void addWindowMediaEventProps(const WindowMediaData& media, StringPairs& props);
+
+}  // namespace dorvo

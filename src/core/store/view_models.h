@@ -1,0 +1,80 @@
+#pragma once
+// Small comparable views of the state. An element observes the store through one of these
+// and updates only when its view model changes by value. The store's dispatch function is
+// the same for every view model of one store, so it is left out of them and their equality.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/model/app_state.h"
+
+namespace dorvo {
+
+bool sameControls(const std::vector<ControlPtr>& a, const std::vector<ControlPtr>& b);
+
+struct ControlViewModel {
+  ControlPtr control;
+  std::vector<ControlPtr> children;  // by childIds, missing ids skipped, hidden ones kept
+  static std::optional<ControlViewModel> fromState(const AppState& s, const std::string& id);
+  friend bool operator==(const ControlViewModel& a, const ControlViewModel& b);
+};
+
+struct ControlsViewModel {
+  std::vector<ControlViewModel> controlViews;
+  static ControlsViewModel fromState(const AppState& s, const std::vector<std::string>& ids);
+  friend bool operator==(const ControlsViewModel&, const ControlsViewModel&) = default;
+};
+
+struct ControlTreeViewModel {
+  ControlPtr control;
+  std::vector<ControlTreeViewModel> children;  // visible children, recursively
+  static ControlTreeViewModel fromState(const AppState& s, const ControlPtr& control);
+  friend bool operator==(const ControlTreeViewModel& a, const ControlTreeViewModel& b);
+};
+
+struct ControlAncestorViewModel {
+  ControlPtr ancestor;  // nearest ancestor of the type; else the topmost reached; none for the root
+  // Throws std::out_of_range when a control on the chain is missing.
+  static ControlAncestorViewModel fromState(const AppState& s, const std::string& id, const std::string& ancestorType);
+  friend bool operator==(const ControlAncestorViewModel& a, const ControlAncestorViewModel& b);
+};
+
+// Equality leaves `media` out: a change of the insets alone rebuilds nothing bound here.
+struct PageMediaViewModel {
+  bool isRegistered = false;
+  PageSize size;
+  Brightness displayBrightness = Brightness::Light;
+  PageMediaData media;
+  static PageMediaViewModel fromState(const AppState& s);
+  friend bool operator==(const PageMediaViewModel& a, const PageMediaViewModel& b);
+};
+
+struct PageSizeViewModel {
+  PageSize size;
+  std::vector<std::pair<std::string, double>> breakpoints;
+  static PageSizeViewModel fromState(const AppState& s);
+  friend bool operator==(const PageSizeViewModel&, const PageSizeViewModel&) = default;
+};
+
+struct RoutesViewModel {
+  ControlPtr page;
+  bool isLoading = true;
+  std::string error;
+  std::vector<ControlPtr> offstageControls;
+  std::vector<ControlPtr> views;
+  // Throws std::out_of_range when the page or one of its children is missing.
+  static RoutesViewModel fromState(const AppState& s);
+  friend bool operator==(const RoutesViewModel& a, const RoutesViewModel& b);
+};
+
+enum class TargetPlatform { Android, Fuchsia, IOS, Linux, MacOS, Windows };
+inline constexpr TargetPlatform kHostPlatform = TargetPlatform::MacOS;
+// The page's "platform" attribute (any case) or, when it names none, the host platform.
+// Throws std::out_of_range when there is no page control.
+TargetPlatform pagePlatform(const AppState& s);
+
+// Whether an id-bound connector ignores a state: when any of its ids has no control.
+bool anyMissing(const AppState& s, const std::vector<std::string>& ids);
+
+}  // namespace dorvo
