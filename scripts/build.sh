@@ -10,4 +10,5 @@ flock 9
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${DORVO_BUILD_TYPE:-RelWithDebInfo} ${DORVO_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD_DIR" -j "$JOBS" "$@"
+# Arguments name targets to build (default: all).
+cmake --build "$BUILD_DIR" -j "$JOBS" ${1:+--target "$@"}
