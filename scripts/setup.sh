@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config git zip unzip
+  build-essential bc cmake ninja-build ccache pkg-config git zip unzip
   # core
   libsimdjson-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   # host

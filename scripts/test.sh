@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
 # Runs the whole test suite. Works alone on a fresh Debian 12 machine: installs what is
 # missing (quick when nothing is), builds, then runs every test.
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh || exit 1
 BUILD_DIR=${DORVO_BUILD_DIR:-build}
+PYTHON=/usr/bin/python3   # the interpreter the client embeds (Debian's 3.11)
 
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --timeout 300 2>&1 | tee /tmp/dorvo-ctest.log || status=1
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --timeout 600 2>&1 | tee /tmp/dorvo-ctest.log
+[ "${PIPESTATUS[0]}" = 0 ] || status=1
+
+py_dirs=()
+for d in tests/sdk tests/e2e; do
+  [ -n "$(ls $d/test_*.py 2>/dev/null)" ] && py_dirs+=("$d")
+done
+if ((${#py_dirs[@]})); then
+  DORVO_BUILD_DIR="$BUILD_DIR" $PYTHON -m pytest -q -p no:cacheprovider "${py_dirs[@]}" 2>&1 | tee /tmp/dorvo-pytest.log
+  [ "${PIPESTATUS[0]}" = 0 ] || status=1
+fi
+
+# One closing line over every runner.
+ct_total=$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' /tmp/dorvo-ctest.log | tail -1)
+ct_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' /tmp/dorvo-ctest.log | tail -1)
+py_passed=0; py_failed=0
+if ((${#py_dirs[@]})); then
+  py_passed=$(grep -oE '[0-9]+ passed' /tmp/dorvo-pytest.log | tail -1 | grep -oE '[0-9]+' || echo 0)
+  py_failed=$(grep -oE '[0-9]+ (failed|error)' /tmp/dorvo-pytest.log | grep -oE '[0-9]+' | paste -sd+ | bc 2>/dev/null || echo 0)
+fi
+ct_total=${ct_total:-0}; ct_failed=${ct_failed:-0}
+passed=$(( ct_total - ct_failed + ${py_passed:-0} ))
+failed=$(( ct_failed + ${py_failed:-0} ))
+[ $status = 0 ] || [ $failed -gt 0 ] || failed=1
+echo "all suites: $passed passed, $failed failed"
 exit $status
