@@ -41,7 +41,7 @@ def check_interpreter(version: tuple[int, ...] = tuple(sys.version_info)) -> Non
     if tuple(version[:2]) != PYTHON_VERSION:
         raise PackError(
             f"pack.py must run on Python {PYTHON_VERSION[0]}.{PYTHON_VERSION[1]} (the client's "
-            f"interpreter; .pyc files are version-specific), not {version[0]}.{version[1]}: "
+            f"interpreter: .pyc files load only on the version that wrote them), not {version[0]}.{version[1]}: "
             f"use /usr/bin/python3")
 
 
