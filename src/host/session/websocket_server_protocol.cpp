@@ -57,7 +57,7 @@ void DorvoWebSocketServerProtocol::open() {
   QObject::connect(socket_, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
     if (onMessage_) onMessage_(text.toStdString());
   });
-  QObject::connect(socket_, &QWebSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+  QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this](QAbstractSocket::SocketError) {
     if (connected_)
       log(QStringLiteral("WebSocket stream error: ") + socket_->errorString());  // the close follows
     else

@@ -1,0 +1,48 @@
+#pragma once
+// The start-up sequence: prepare the window, unpack the app, fill the Python program's
+// environment, start it with the exit-code server, and show the application while it runs.
+#include <QObject>
+#include <QQuickView>
+#include <memory>
+
+#include "app/command_line.h"
+#include "host/python/kalder.h"
+#include "host/python/python_app_run.h"
+#include "host/services/client_storage.h"
+#include "host/services/clipboard_service.h"
+#include "host/services/url_launcher_service.h"
+#include "ui/shell/dorvo_app_services.h"
+#include "ui/shell/page_shell.h"
+#include "ui/shell/root_view.h"
+#include "ui/window/desktop_window.h"
+
+namespace dorvo {
+
+class Startup : public QObject {
+  Q_OBJECT
+ public:
+  Startup(const CommandLine& commandLine, QObject* parent = nullptr);
+  ~Startup() override;
+
+  void start();
+
+ private:
+  // Unpacks the app and fills the environment; returns the app directory. Throws on failure.
+  QString prepareApp();
+  void runPythonApp(const QString& appDirectory);
+  void showApplication(const QString& pageUrl, const QString& assetsDir);
+
+  CommandLine commandLine_;
+  QQuickView view_;
+  std::unique_ptr<RootView> root_;
+  std::unique_ptr<DesktopWindow> desktop_;
+  ClipboardService clipboard_;
+  UrlLauncherService urlLauncher_;
+  std::unique_ptr<ClientStorage> clientStorage_;
+  EnvironmentVariables environmentVariables_;
+  std::unique_ptr<PythonAppRun> run_;
+  std::unique_ptr<DorvoAppServices> services_;
+  std::unique_ptr<PageShell> shell_;
+};
+
+}  // namespace dorvo

@@ -1,0 +1,47 @@
+#include "ui/shell/page_shell.h"
+
+#include "core/log.h"
+
+namespace dorvo {
+
+PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QObject* parent)
+    : QObject(parent), services_(services), window_(window) {
+  Store& store = services.store();
+  subscription_ = store.subscribe([this](const AppState&, const ChangedIds& changed) {
+    if (changed.contains("page")) onPageChanged();
+  });
+  pageMedia_ = std::make_unique<PageMedia>(area, store, window);
+  if (window) windowMedia_ = std::make_unique<WindowMedia>(*window, store);
+  onPageChanged();
+  // The desktop's initial route; the first route starts registration and the connection.
+  setRoute("/");
+}
+
+PageShell::~PageShell() { services_.store().unsubscribe(subscription_); }
+
+void PageShell::setRoute(const std::string& route) {
+  if (route == route_) return;
+  route_ = route;
+  if (logEnabled()) debugLog("Route changed to: " + route);
+  try {
+    services_.store().dispatch(SetPageRouteAction{route});
+  } catch (const std::exception& e) {
+    if (logEnabled()) debugLog(std::string("Route change rejected: ") + e.what());
+  }
+}
+
+void PageShell::onPageChanged() {
+  ControlPtr page = services_.store().state().controlPtr("page");
+  if (!page || page == lastPage_) return;
+  lastPage_ = page;
+  if (auto route = page->attrString("route"); route && *route != route_) setRoute(*route);
+  if (!window_) return;
+  try {
+    applyWindowProperties(WindowProperties::fromPage(*page), appliedWindow_, *window_);
+  } catch (const std::exception& e) {
+    // The remaining steps wait for the next page change.
+    if (logEnabled()) debugLog(std::string("Window update stopped: ") + e.what());
+  }
+}
+
+}  // namespace dorvo

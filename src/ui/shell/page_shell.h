@@ -1,0 +1,43 @@
+#pragma once
+// PageShell: what the page does for the session, independent of how controls are drawn —
+// it reports the initial route "/" (which starts registration), follows the page's "route"
+// property, keeps the desktop window in line with the page's window properties, and runs the
+// page-media and window watchers.
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <memory>
+
+#include "core/window/window_update.h"
+#include "ui/shell/dorvo_app_services.h"
+#include "ui/shell/page_media.h"
+#include "ui/window/desktop_window.h"
+#include "ui/window/window_media.h"
+
+namespace dorvo {
+
+class PageShell : public QObject {
+  Q_OBJECT
+ public:
+  // `area` is the item the page fills; `window` may be null (no desktop window, e.g. nested).
+  PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QObject* parent = nullptr);
+  ~PageShell() override;
+
+  const std::string& route() const { return route_; }
+  // Sets the router's route; a different one is dispatched to the store.
+  void setRoute(const std::string& route);
+
+ private:
+  void onPageChanged();
+
+  DorvoAppServices& services_;
+  DesktopWindow* window_;
+  std::string route_;
+  AppliedWindowValues appliedWindow_;
+  ControlPtr lastPage_;
+  std::unique_ptr<PageMedia> pageMedia_;
+  std::unique_ptr<WindowMedia> windowMedia_;
+  int subscription_ = 0;
+};
+
+}  // namespace dorvo
