@@ -8,7 +8,9 @@ BUILD_DIR=${DORVO_BUILD_DIR:-build}
 PYTHON=/usr/bin/python3   # the interpreter the client embeds (Debian's 3.11)
 
 status=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --timeout 600 2>&1 | tee /tmp/dorvo-ctest.log
+# UI tests need an X display with a window manager: one private Xvfb + openbox serves the run.
+DORVO_FORCE_XVFB=1 bash scripts/with-display.sh \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 --timeout 600 2>&1 | tee /tmp/dorvo-ctest.log
 [ "${PIPESTATUS[0]}" = 0 ] || status=1
 
 py_dirs=()
@@ -16,7 +18,8 @@ for d in tests/sdk tests/e2e; do
   [ -n "$(ls $d/test_*.py 2>/dev/null)" ] && py_dirs+=("$d")
 done
 if ((${#py_dirs[@]})); then
-  DORVO_BUILD_DIR="$BUILD_DIR" $PYTHON -m pytest -q -p no:cacheprovider "${py_dirs[@]}" 2>&1 | tee /tmp/dorvo-pytest.log
+  DORVO_BUILD_DIR="$BUILD_DIR" DORVO_FORCE_XVFB=1 bash scripts/with-display.sh \
+    $PYTHON -m pytest -q -p no:cacheprovider "${py_dirs[@]}" 2>&1 | tee /tmp/dorvo-pytest.log
   [ "${PIPESTATUS[0]}" = 0 ] || status=1
 fi
 

@@ -50,7 +50,9 @@ QString CommandLine::usage() {
       "Environment:\n"
       "  DORVO_HIDE_WINDOW_ON_START  when set (any value) the window stays hidden until\n"
       "                              the app shows it\n"
-      "  DORVO_DEBUG=1               write the debug log to standard error\n");
+      "  DORVO_DEBUG=1               write the debug log to standard error\n"
+      "  DORVO_SCREEN_REPORT=FILE    write each screen change (blank, running, error with\n"
+      "                              its title and text) to FILE as JSON\n");
 }
 
 }  // namespace dorvo

@@ -2,11 +2,29 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 
 namespace dorvo {
 
+namespace {
+
+// With DORVO_SCREEN_REPORT=<file>, every screen change is written to that file as JSON
+// ({"screen", "title", "text"}), so scripts and end-to-end tests can see what is shown.
+void reportScreen(const QString& screen, const QString& title, const QString& text) {
+  const QString path = qEnvironmentVariable("DORVO_SCREEN_REPORT");
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  file.write(QJsonDocument(QJsonObject{{"screen", screen}, {"title", title}, {"text", text}}).toJson());
+}
+
+}  // namespace
+
 RootView::RootView(QQuickView& view, QObject* parent) : QObject(parent), view_(view) {
+  connect(this, &RootView::changed, this, [this] { reportScreen(screen_, title_, errorText_); });
   view.rootContext()->setContextProperty(QStringLiteral("rootView"), this);
   view.setResizeMode(QQuickView::SizeRootObjectToView);
   view.setSource(QUrl(QStringLiteral("qrc:/dorvo/qml/Root.qml")));

@@ -1,0 +1,99 @@
+"""Shared fixtures for end-to-end tests: the real `dorvo` binary, packed apps, raw peers.
+
+The tests need an X display; scripts/test.sh runs them under a private Xvfb with a window
+manager (scripts/with-display.sh).
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+import pytest
+
+ROOT = Path(__file__).resolve().parents[2]
+PYTHON = "/usr/bin/python3"
+
+
+@pytest.fixture(scope="session")
+def dorvo_bin():
+    build = Path(os.environ.get("DORVO_BUILD_DIR", "build"))
+    if not build.is_absolute():
+        build = ROOT / build
+    exe = build / "bin" / "dorvo"
+    assert exe.exists(), f"{exe} is missing: build first (scripts/build.sh)"
+    return exe
+
+
+@pytest.fixture
+def client_env(tmp_path):
+    """An environment with private cache and data folders, and a screen report file."""
+    env = dict(os.environ)
+    for var in ("XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+        env[var] = str(tmp_path / var.lower())
+    env["DORVO_SCREEN_REPORT"] = str(tmp_path / "screen.json")
+    env.pop("DORVO_HIDE_WINDOW_ON_START", None)
+    return env
+
+
+def pack(app_source: str, tmp_path: Path, name="app") -> Path:
+    """Writes main.py with `app_source`, packs it, returns the assets folder."""
+    app_dir = tmp_path / name
+    app_dir.mkdir()
+    (app_dir / "main.py").write_text(app_source)
+    assets = tmp_path / f"{name}-assets"
+    subprocess.run([PYTHON, str(ROOT / "tools" / "pack.py"), str(app_dir), str(assets)], check=True)
+    return assets
+
+
+def wait_for(predicate, timeout=15.0, interval=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    return predicate()
+
+
+def read_screen(env):
+    try:
+        return json.loads(Path(env["DORVO_SCREEN_REPORT"]).read_text())
+    except (FileNotFoundError, json.JSONDecodeError):
+        return None
+
+
+class RawPeer:
+    """tests/peer/raw_peer.py as a child process; collects its JSON lines."""
+
+    def __init__(self, args):
+        self.proc = subprocess.Popen([PYTHON, str(ROOT / "tests" / "peer" / "raw_peer.py"), *args],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.lines = []
+        import threading
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+        assert wait_for(lambda: any(l.get("event") == "listening" for l in self.lines), 10)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.append(json.loads(line))
+
+    def messages(self, action):
+        return [l["msg"] for l in list(self.lines) if l.get("msg", {}).get("action") == action]
+
+    def send(self, envelope):
+        self.proc.stdin.write(json.dumps({"send": envelope}) + "\n")
+        self.proc.stdin.flush()
+
+    def close(self):
+        try:
+            self.proc.stdin.write('{"quit": true}\n')
+            self.proc.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            pass
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
