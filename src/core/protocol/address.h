@@ -19,28 +19,33 @@ struct Uri {
   std::string fragment;   // without "#"
   bool hasAuthority = false;
 
+  // Throws std::invalid_argument for an unclosed "[" or a port that is not a number up to 65535.
   static Uri parse(std::string_view text);
   std::string toString() const;
 };
 
 enum class TransportKind { UnixSocket, Tcp, WebSocket };
+// "http://" or "https://" → WebSocket, "tcp://" → TCP, anything else is a Unix-domain socket path.
 TransportKind transportKindFor(std::string_view address);
 
 // The URI's path without one leading and one trailing "/", cut to its first two segments.
 std::string getWebPageName(std::string_view uri);
 // Scheme, host and port of the URI, no path.
 std::string getBaseUri(std::string_view uri);
-// Scheme, host and port of the page URI; its path followed by the asset path (leading "/" dropped).
+// Scheme, host and port of the page URI; its path followed by the asset path (leading "/" dropped),
+// with a "/" between them when the page path does not end in one.
 std::string getAssetUri(std::string_view pageUri, std::string_view assetPath);
 
 // The WebSocket URL for an "http(s)://" page address: ws/wss, the same authority, and the
-// endpoint path "<path>/ws" (path without its leading/trailing "/"). Throws std::invalid_argument
-// with "WebSocket endpoint path cannot be empty." if the endpoint path would be empty.
+// endpoint path "<path>/ws" (path without one leading and one trailing "/"), or "ws" for an
+// empty path. Query and fragment are dropped.
 std::string webSocketUrl(std::string_view pageAddress);
 
 // For an IP address literal (IPv4 dotted quad, or IPv6 with or without brackets): whether it is
-// private (IPv4 127/8, 192.168/16, 172.16/12, 10/8; IPv6 loopback or link-local). nullopt when
-// the text is not an IP literal and needs a host lookup first.
+// private (IPv4 127/8, 192.168/16, 172.16/12, 10/8; IPv6 loopback ::1 or link-local fe80::/10,
+// a zone suffix "%name" allowed). An IPv4-mapped IPv6 address (::ffff:a.b.c.d) is judged by its
+// IPv4 part, since it reaches that IPv4 host. nullopt when the text is not an IP literal and
+// needs a host lookup first.
 std::optional<bool> isPrivateIpLiteral(std::string_view host);
 
 }  // namespace dorvo
