@@ -85,7 +85,7 @@ void Startup::showApplication(const QString& pageUrl, const QString& assetsDir) 
   inputs.hideLoadingPage = true;
   services_ = std::make_unique<DorvoAppServices>(std::move(inputs), platform);
   root_->showRunning();
-  shell_ = std::make_unique<PageShell>(*services_, root_->appArea(), desktop_.get());
+  shell_ = std::make_unique<PageShell>(*services_, root_->appArea(), desktop_.get(), *view_.engine());
 }
 
 }  // namespace dorvo

@@ -4,9 +4,19 @@
 
 namespace dorvo {
 
-PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QObject* parent)
+PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QQmlEngine& engine,
+                     QObject* parent)
     : QObject(parent), services_(services), window_(window) {
   Store& store = services.store();
+  // The element tree renders the page into a layout root that fills the area.
+  layoutRoot_ = new LayoutRoot(area);
+  QQmlEngine::setObjectOwnership(layoutRoot_, QQmlEngine::CppOwnership);
+  auto fill = [this, area] { layoutRoot_->setSize(area->size()); };
+  connect(area, &QQuickItem::widthChanged, this, fill);
+  connect(area, &QQuickItem::heightChanged, this, fill);
+  fill();
+  elements_ = std::make_unique<ElementTree>(store, services.server(), engine);
+  elements_->mountRoot(layoutRoot_);
   subscription_ = store.subscribe([this](const AppState&, const ChangedIds& changed) {
     if (changed.contains("page")) onPageChanged();
   });
@@ -17,7 +27,11 @@ PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow
   setRoute("/");
 }
 
-PageShell::~PageShell() { services_.store().unsubscribe(subscription_); }
+PageShell::~PageShell() {
+  services_.store().unsubscribe(subscription_);
+  elements_.reset();
+  delete layoutRoot_;
+}
 
 void PageShell::setRoute(const std::string& route) {
   if (route == route_) return;

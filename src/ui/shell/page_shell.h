@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/window/window_update.h"
+#include "ui/element/element_tree.h"
 #include "ui/shell/dorvo_app_services.h"
 #include "ui/shell/page_media.h"
 #include "ui/window/desktop_window.h"
@@ -20,7 +21,11 @@ class PageShell : public QObject {
   Q_OBJECT
  public:
   // `area` is the item the page fills; `window` may be null (no desktop window, e.g. nested).
-  PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QObject* parent = nullptr);
+  PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QQmlEngine& engine,
+            QObject* parent = nullptr);
+
+  ElementTree& elements() { return *elements_; }
+  LayoutRoot* layoutRoot() const { return layoutRoot_; }
   ~PageShell() override;
 
   const std::string& route() const { return route_; }
@@ -35,6 +40,8 @@ class PageShell : public QObject {
   std::string route_;
   AppliedWindowValues appliedWindow_;
   ControlPtr lastPage_;
+  LayoutRoot* layoutRoot_ = nullptr;
+  std::unique_ptr<ElementTree> elements_;
   std::unique_ptr<PageMedia> pageMedia_;
   std::unique_ptr<WindowMedia> windowMedia_;
   int subscription_ = 0;

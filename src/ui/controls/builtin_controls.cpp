@@ -1,0 +1,22 @@
+#include "ui/controls/builtin_controls.h"
+
+#include "ui/controls/flex_control.h"
+#include "ui/controls/page_control.h"
+#include "ui/controls/text_control.h"
+#include "ui/element/control_factory.h"
+
+namespace dorvo {
+
+void registerBuiltInBehaviours() {
+  static const bool once = [] {
+    registerBehaviour("page", [] { return std::make_unique<PageControl>(); });
+    registerBehaviour("view", [] { return std::make_unique<ViewControl>(); });
+    registerBehaviour("column", [] { return std::make_unique<FlexControl>(Axis::Vertical); });
+    registerBehaviour("row", [] { return std::make_unique<FlexControl>(Axis::Horizontal); });
+    registerBehaviour("text", [] { return std::make_unique<TextControl>(); });
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace dorvo

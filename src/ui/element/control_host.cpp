@@ -1,0 +1,190 @@
+#include "ui/element/control_host.h"
+
+#include <cmath>
+
+namespace dorvo {
+
+ControlHost::ControlHost(QQuickItem* parent) : QQuickItem(parent), strategy_(std::make_unique<LeafLayout>()) {}
+
+ControlHost::~ControlHost() {
+  for (ControlHost* child : childHosts_)
+    if (child && child->parentHost_ == this) child->parentHost_ = nullptr;
+}
+
+void ControlHost::setLayoutStrategy(std::unique_ptr<LayoutStrategy> strategy) {
+  strategy_ = std::move(strategy);
+  markNeedsLayout();
+}
+
+void ControlHost::setLayoutParams(const LayoutParams& params) {
+  if (params == params_) return;
+  params_ = params;
+  markNeedsLayout();
+  // A parent lays its children out by their parameters (flex, position): it is dirty too.
+  if (parentHost_) parentHost_->markNeedsLayout();
+}
+
+void ControlHost::setContent(QQuickItem* content) {
+  if (content_ == content) return;
+  if (content_) content_->deleteLater();
+  content_ = content;
+  if (content) {
+    content->setParentItem(this);
+    content->setZ(-1);  // under the child hosts
+  }
+  markNeedsLayout();
+}
+
+void ControlHost::setChildHosts(std::vector<ControlHost*> children) {
+  if (children == childHosts_) return;
+  for (ControlHost* old : childHosts_)
+    if (old && old->parentHost_ == this) old->parentHost_ = nullptr;
+  childHosts_ = std::move(children);
+  QQuickItem* previous = nullptr;
+  for (ControlHost* child : childHosts_) {
+    child->parentHost_ = this;
+    if (child->parentItem() != this) child->setParentItem(this);
+    if (previous) child->stackAfter(previous);
+    previous = child;
+  }
+  markNeedsLayout();
+}
+
+LayoutRoot* ControlHost::layoutRoot() const {
+  const ControlHost* h = this;
+  while (h->parentHost_) h = h->parentHost_;
+  return h->root_;
+}
+
+BoxConstraints ControlHost::innerConstraints(const BoxConstraints& outer) const {
+  BoxConstraints c = outer;
+  if (params_.width || params_.height) {
+    BoxConstraints sized{params_.width.value_or(0), params_.width.value_or(kInfinity), params_.height.value_or(0),
+                         params_.height.value_or(kInfinity)};
+    c = sized.enforce(outer);
+  }
+  if (params_.aspectRatio && *params_.aspectRatio > 0 && std::isfinite(*params_.aspectRatio)) {
+    // The largest size of that ratio within the constraints.
+    const double ratio = *params_.aspectRatio;
+    double w = c.hasBoundedWidth() ? c.maxWidth : (c.hasBoundedHeight() ? c.maxHeight * ratio : 0);
+    double h = w / ratio;
+    if (c.hasBoundedHeight() && h > c.maxHeight) {
+      h = c.maxHeight;
+      w = h * ratio;
+    }
+    if (w < c.minWidth) {
+      w = c.minWidth;
+      h = w / ratio;
+    }
+    if (h < c.minHeight) {
+      h = c.minHeight;
+      w = h * ratio;
+    }
+    c = BoxConstraints::tight(c.constrain(QSizeF(w, h)));
+  }
+  return c;
+}
+
+QSizeF ControlHost::measure(const BoxConstraints& constraints) {
+  if (!dirty_ && measuredFor_ && *measuredFor_ == constraints) return measuredSize_;
+  ++measureCount_;
+  const BoxConstraints inner = innerConstraints(constraints);
+  measuredSize_ = constraints.constrain(inner.constrain(strategy_->measure(*this, inner)));
+  measuredFor_ = constraints;
+  dirty_ = false;
+  needsArrange_ = true;
+  return measuredSize_;
+}
+
+void ControlHost::arrange(const QRectF& rect) {
+  const QSizeF size = rect.size();
+  setPosition(rect.topLeft() + QPointF(offsetFraction_.x() * size.width(), offsetFraction_.y() * size.height()));
+  setSize(size);
+  setTransformOriginPoint(QPointF(pivot_.x() * size.width(), pivot_.y() * size.height()));
+  const BoxConstraints inner = measuredFor_ ? innerConstraints(*measuredFor_) : BoxConstraints::tight(rect.size());
+  if (!needsArrange_ && rect.size() == arrangedSize_ && inner == arrangedWith_) return;
+  ++arrangeCount_;
+  arrangedSize_ = rect.size();
+  arrangedWith_ = inner;
+  needsArrange_ = false;
+  strategy_->arrange(*this, inner, rect.size());
+}
+
+void ControlHost::markNeedsLayout() {
+  for (ControlHost* h = this; h; h = h->parentHost_) {
+    if (h->dirty_ && h != this) break;  // the path above is dirty already
+    h->dirty_ = true;
+    h->needsArrange_ = true;
+  }
+  if (LayoutRoot* root = layoutRoot()) root->requestLayout();
+}
+
+void ControlHost::setPaintOffset(QPointF fraction) {
+  if (fraction == offsetFraction_) return;
+  const QPointF pixels(width(), height());
+  setPosition(position() + QPointF((fraction.x() - offsetFraction_.x()) * pixels.x(),
+                                   (fraction.y() - offsetFraction_.y()) * pixels.y()));
+  offsetFraction_ = fraction;
+}
+
+void ControlHost::setPivot(QPointF fraction) {
+  pivot_ = fraction;
+  setTransformOriginPoint(QPointF(fraction.x() * width(), fraction.y() * height()));
+}
+
+// ---- LeafLayout -------------------------------------------------------------------------
+
+QSizeF LeafLayout::measure(ControlHost& host, const BoxConstraints& c) {
+  QQuickItem* content = host.content();
+  if (!content) return c.smallest();
+  if (heightForWidth_) {
+    const double width = c.constrainWidth(std::min(content->implicitWidth(), c.maxWidth));
+    content->setWidth(c.hasTightWidth() ? c.maxWidth : width);
+    return c.constrain(QSizeF(c.hasTightWidth() ? c.maxWidth : width, content->implicitHeight()));
+  }
+  return c.constrain(QSizeF(content->implicitWidth(), content->implicitHeight()));
+}
+
+void LeafLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size) {
+  if (QQuickItem* content = host.content()) {
+    content->setPosition(QPointF(0, 0));
+    content->setSize(size);
+  }
+}
+
+// ---- LayoutRoot ---------------------------------------------------------------------------
+
+LayoutRoot::LayoutRoot(QQuickItem* parent) : QQuickItem(parent) {}
+
+void LayoutRoot::setTopHost(ControlHost* host) {
+  top_ = host;
+  if (host) {
+    host->setParentItem(this);
+    host->setLayoutRoot(this);
+  }
+  requestLayout();
+}
+
+void LayoutRoot::requestLayout() {
+  if (pending_) return;
+  pending_ = true;
+  polish();
+}
+
+void LayoutRoot::layoutNow() {
+  pending_ = false;
+  if (!top_ || width() <= 0 || height() <= 0) return;
+  ++passes_;
+  const QSizeF size(width(), height());
+  top_->measure(BoxConstraints::tight(size));
+  top_->arrange(QRectF(QPointF(0, 0), size));
+}
+
+void LayoutRoot::updatePolish() { layoutNow(); }
+
+void LayoutRoot::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) requestLayout();
+}
+
+}  // namespace dorvo

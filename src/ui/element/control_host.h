@@ -1,0 +1,125 @@
+#pragma once
+// ControlHost: the layout node of one mounted control. It carries the decorations every
+// control understands (size, aspect ratio, expansion, absolute position, opacity, rotation,
+// scale, offset), measures itself through its layout strategy under box constraints, caches
+// the result until marked dirty, and places its child hosts. Its content (the skin items the
+// control's behaviour created) lies under its child hosts.
+#include <QPointer>
+#include <QQuickItem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/layout/box_constraints.h"
+#include "ui/layout/layout_strategy.h"
+
+namespace dorvo {
+
+class Element;
+class LayoutRoot;
+
+// The layout-relevant decorations of a control, decoded once per change.
+struct LayoutParams {
+  std::optional<double> width, height;  // the size decoration (not for "container"/"image")
+  std::optional<double> aspectRatio;
+  std::optional<int> flex;              // expansion share in a flex parent
+  bool flexLoose = false;
+  std::optional<double> left, top, right, bottom;  // absolute position in a stack parent
+  bool isPositioned() const { return left || top || right || bottom; }
+  friend bool operator==(const LayoutParams&, const LayoutParams&) = default;
+};
+
+class ControlHost : public QQuickItem {
+  Q_OBJECT
+ public:
+  explicit ControlHost(QQuickItem* parent = nullptr);
+  ~ControlHost() override;
+
+  Element* element() const { return element_; }
+  void setElement(Element* element) { element_ = element; }
+
+  void setLayoutStrategy(std::unique_ptr<LayoutStrategy> strategy);
+  LayoutStrategy* layoutStrategy() const { return strategy_.get(); }
+
+  const LayoutParams& layoutParams() const { return params_; }
+  void setLayoutParams(const LayoutParams& params);
+
+  // The skin item drawn under the child hosts; owned by this host.
+  QQuickItem* content() const { return content_; }
+  void setContent(QQuickItem* content);
+
+  // Child hosts in layout order. Reparents them to this item and stacks them in that order.
+  const std::vector<ControlHost*>& childHosts() const { return childHosts_; }
+  void setChildHosts(std::vector<ControlHost*> children);
+  ControlHost* parentHost() const { return parentHost_; }
+
+  // Measures under `constraints` (cached while clean and asked with the same constraints).
+  QSizeF measure(const BoxConstraints& constraints);
+  // Takes `rect` (in the parent host's coordinates) and places the children.
+  void arrange(const QRectF& rect);
+  // The size of the last measurement.
+  QSizeF measuredSize() const { return measuredSize_; }
+
+  // Drops cached measurements up to the root and asks for a layout pass before the next frame.
+  void markNeedsLayout();
+  bool needsLayout() const { return dirty_; }
+
+  // Paint-only offset (the "offset" decoration) in fractions of the host's own size, and the
+  // pivot of rotation and scale in fractions (0,0 top-left … 1,1 bottom-right); applied when
+  // arranged, since both depend on the size.
+  void setPaintOffset(QPointF fraction);
+  void setPivot(QPointF fraction);
+
+  void setLayoutRoot(LayoutRoot* root) { root_ = root; }
+  LayoutRoot* layoutRoot() const;
+
+  // Counters for tests and benchmarks.
+  int measureCount() const { return measureCount_; }
+  int arrangeCount() const { return arrangeCount_; }
+
+ private:
+  BoxConstraints innerConstraints(const BoxConstraints& outer) const;
+
+  Element* element_ = nullptr;
+  std::unique_ptr<LayoutStrategy> strategy_;
+  LayoutParams params_;
+  QPointer<QQuickItem> content_;
+  std::vector<ControlHost*> childHosts_;
+  ControlHost* parentHost_ = nullptr;
+  LayoutRoot* root_ = nullptr;
+
+  bool dirty_ = true;
+  std::optional<BoxConstraints> measuredFor_;
+  QSizeF measuredSize_;
+  BoxConstraints arrangedWith_;
+  QSizeF arrangedSize_{-1, -1};
+  bool needsArrange_ = true;
+  QPointF offsetFraction_;
+  QPointF pivot_{0.5, 0.5};
+  int measureCount_ = 0, arrangeCount_ = 0;
+};
+
+// The item that lays out one tree of hosts: it gives its top host tight constraints of its own
+// size and runs one layout pass in its polish step whenever something below is dirty.
+class LayoutRoot : public QQuickItem {
+  Q_OBJECT
+ public:
+  explicit LayoutRoot(QQuickItem* parent = nullptr);
+  void setTopHost(ControlHost* host);
+  ControlHost* topHost() const { return top_; }
+  void requestLayout();
+  // Runs a pending layout pass now (tests).
+  void layoutNow();
+  int passCount() const { return passes_; }
+
+ protected:
+  void updatePolish() override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+ private:
+  QPointer<ControlHost> top_;
+  bool pending_ = false;
+  int passes_ = 0;
+};
+
+}  // namespace dorvo

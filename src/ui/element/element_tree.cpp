@@ -1,0 +1,231 @@
+#include "ui/element/element_tree.h"
+
+#include <QQmlEngine>
+#include <algorithm>
+
+#include "core/log.h"
+#include "ui/controls/builtin_controls.h"
+#include "ui/element/control_factory.h"
+
+namespace dorvo {
+namespace {
+
+void log(const std::string& line) {
+  if (logEnabled()) debugLog(line);
+}
+
+// The theme mode named by "themeMode"; nullopt when absent or unmatched.
+std::optional<std::string> themeModeOf(const Control& c) {
+  auto mode = c.attrString("themeMode");
+  if (!mode) return std::nullopt;
+  const std::string m = toLowerAscii(*mode);
+  if (m == "system" || m == "light" || m == "dark") return m;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ElementTree::ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine& engine, QObject* parent)
+    : QObject(parent), store_(store), backend_(backend), engine_(engine) {
+  registerBuiltInBehaviours();
+  rootTheme_ = std::make_shared<Theme>(parseTheme(*AppState::initialPageControl(), "theme", Brightness::Light));
+  subscription_ = store.subscribe([this](const AppState& s, const ChangedIds& c) { onStateChanged(s, c); });
+}
+
+ElementTree::~ElementTree() {
+  store_.unsubscribe(subscription_);
+  if (root_) destroyElement(root_);
+  for (auto& [path, component] : components_) delete component;
+}
+
+void ElementTree::mountRoot(LayoutRoot* root, const std::string& rootId) {
+  layoutRoot_ = root;
+  root_ = createElement(rootId, nullptr, store_.state());
+  if (root_) root->setTopHost(root_->host());
+}
+
+Element* ElementTree::element(const std::string& id) const {
+  auto it = elements_.find(id);
+  return it == elements_.end() ? nullptr : it->second.get();
+}
+
+const Theme& ElementTree::rootTheme() const { return *rootTheme_; }
+
+void ElementTree::setRootTheme(std::shared_ptr<const Theme> theme) { rootTheme_ = std::move(theme); }
+
+QQuickItem* ElementTree::createItem(const QString& qrcPath) {
+  QQmlComponent*& component = components_[qrcPath];
+  if (!component) component = new QQmlComponent(&engine_, QUrl(qrcPath), QQmlComponent::PreferSynchronous);
+  if (!component->isReady()) {
+    log("Component failed: " + component->errorString().toStdString());
+    return nullptr;
+  }
+  QObject* object = component->create();
+  auto* item = qobject_cast<QQuickItem*>(object);
+  if (!item) {
+    delete object;
+    return nullptr;
+  }
+  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+  return item;
+}
+
+void ElementTree::restyle() {
+  std::vector<Element*> all;
+  all.reserve(elements_.size());
+  for (auto& [id, e] : elements_) all.push_back(e.get());
+  for (Element* e : all) {
+    if (!e->control_) continue;
+    updateInherited(*e);
+    e->behaviour_->update(*e, nullptr);
+  }
+}
+
+void ElementTree::registerKey(const std::string& key, Element* element) { keys_[key] = element; }
+
+Element* ElementTree::elementForKey(const std::string& key) const {
+  auto it = keys_.find(key);
+  return it == keys_.end() ? nullptr : it->second;
+}
+
+Element* ElementTree::createElement(const std::string& id, Element* parent, const AppState& state) {
+  ControlPtr control = state.controlPtr(id);
+  if (!control) return nullptr;
+  auto owned = std::make_unique<Element>(*this, id, parent);
+  Element* e = owned.get();
+  elements_[id] = std::move(owned);
+
+  BehaviourChoice choice = chooseBehaviour(*control, parent ? &parent->control() : nullptr);
+  e->kind_ = choice.kind;
+  e->behaviour_ = choice.make();
+  e->control_ = control;
+  e->host_ = new ControlHost(parent ? parent->host() : nullptr);
+  QQmlEngine::setObjectOwnership(e->host_, QQmlEngine::CppOwnership);
+  e->host_->setElement(e);
+  updateInherited(*e);
+  e->behaviour_->mount(*e);
+  e->host_->setLayoutStrategy(e->behaviour_->createLayout(*e));
+  applyControl(*e, nullptr);
+  reconcileChildren(*e, state);
+  return e;
+}
+
+void ElementTree::destroyElement(Element* e) {
+  for (Element* child : e->children_) destroyElement(child);
+  e->children_.clear();
+  e->behaviour_->unmount(*e);
+  for (auto it = keys_.begin(); it != keys_.end();) it = it->second == e ? keys_.erase(it) : std::next(it);
+  ControlHost* host = e->host_;
+  host->setElement(nullptr);
+  host->setParentItem(nullptr);
+  host->deleteLater();
+  if (e == root_) root_ = nullptr;
+  elements_.erase(e->id_);
+}
+
+void ElementTree::updateInherited(Element& e) {
+  const Control& c = *e.control_;
+  e.disabled_ = c.isDisabled() || (e.parent_ && e.parent_->disabled_);
+  auto own = c.attrBool("adaptive");
+  e.adaptive_ = own ? own : (e.parent_ ? e.parent_->adaptive_ : std::nullopt);
+
+  // A control with its own "theme" themes its subtree (the page's theme is the root theme).
+  auto themeText = e.id_ == "page" ? std::nullopt : c.attrString("theme");
+  if (!themeText) {
+    e.ownTheme_.reset();
+    e.ownThemeSource_.clear();
+    return;
+  }
+  const auto mode = themeModeOf(c);
+  const Brightness brightness = !mode ? e.theme().brightness
+                                : *mode == "dark"  ? Brightness::Dark
+                                : *mode == "light" ? Brightness::Light
+                                                   : store_.state().displayBrightness;
+  const std::string source = *themeText + "|" + mode.value_or("") + "|" + brightnessName(brightness);
+  if (source == e.ownThemeSource_) return;
+  const Theme* parentTheme = nullptr;
+  if (!mode) parentTheme = e.parent_ ? &e.parent_->theme() : &rootTheme();
+  e.ownTheme_ = std::make_shared<Theme>(parseTheme(c, "theme", brightness, parentTheme));
+  e.ownThemeSource_ = source;
+}
+
+void ElementTree::applyControl(Element& e, ControlPtr next) {
+  ControlPtr previous = next ? e.control_ : nullptr;
+  if (next) e.control_ = std::move(next);
+  const Control& c = *e.control_;
+  updateInherited(e);
+  e.host_->setLayoutParams(layoutParamsFor(c, e.parentControl()));
+  applyVisualDecorations(*e.host_, c);
+  if (auto key = c.attrString("key"); key && !key->empty() && key->rfind("test:", 0) != 0) registerKey(*key, &e);
+  ++e.updateCount_;
+  e.behaviour_->update(e, previous.get());
+}
+
+void ElementTree::reconcileChildren(Element& e, const AppState& state) {
+  const std::vector<std::string> ids = e.behaviour_->childIds(e, state);
+  std::vector<Element*> next;
+  next.reserve(ids.size());
+  for (const auto& id : ids) {
+    Element* existing = element(id);
+    const Control* control = state.control(id);
+    if (existing && existing->parent_ == &e && control &&
+        chooseBehaviour(*control, &e.control()).kind == existing->kind_) {
+      next.push_back(existing);
+      continue;
+    }
+    if (existing) destroyElement(existing);  // moved elsewhere, or its behaviour changed
+    if (Element* created = createElement(id, &e, state)) next.push_back(created);
+  }
+  for (Element* old : e.children_)
+    if (std::find(next.begin(), next.end(), old) == next.end() && element(old->id_) == old) destroyElement(old);
+  if (next == e.children_) return;
+  e.children_ = std::move(next);
+  e.behaviour_->childrenChanged(e);
+}
+
+void ElementTree::refresh(Element& e, const AppState& state) {
+  ControlPtr next = state.controlPtr(e.id_);
+  if (!next) return;  // removed: its parent drops it
+  if (next != e.control_) applyControl(e, std::move(next));
+  reconcileChildren(e, state);
+}
+
+void ElementTree::updateAll(Element& e, const AppState& state) {
+  refresh(e, state);
+  // Copy: refreshing a child can reconcile its own children, never this list.
+  const std::vector<Element*> children = e.children_;
+  for (Element* child : children)
+    if (element(child->id_) == child) updateAll(*child, state);
+}
+
+void ElementTree::onStateChanged(const AppState& state, const ChangedIds& changed) {
+  if (!root_) return;
+  if (changed.all) {
+    updateAll(*root_, state);
+    return;
+  }
+  if (changed.empty()) return;
+  // The mounted elements to refresh: the changed ones and their mounted parents.
+  std::vector<Element*> targets;
+  for (const auto& id : changed.ids) {
+    Element* e = element(id);
+    if (e) {
+      targets.push_back(e);
+      if (e->parent_) targets.push_back(e->parent_);
+    }
+    if (const Control* c = state.control(id))
+      if (Element* parent = element(c->parentId)) targets.push_back(parent);
+  }
+  std::sort(targets.begin(), targets.end(), [](Element* a, Element* b) {
+    return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : std::less<Element*>()(a, b);
+  });
+  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+  // Identity of each target is checked against the live map: a parent refreshed first may have
+  // destroyed it.
+  std::vector<std::pair<std::string, Element*>> live;
+  for (Element* t : targets) live.emplace_back(t->id_, t);
+  for (auto& [id, e] : live)
+    if (element(id) == e) refresh(*e, state);
+}
+
+}  // namespace dorvo

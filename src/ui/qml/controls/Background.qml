@@ -1,0 +1,6 @@
+import QtQuick
+
+// A plain filled background (views, pages).
+Rectangle {
+    color: "transparent"
+}
