@@ -4,16 +4,21 @@
 
 namespace dorvo {
 
-AttrMap::AttrMap(std::vector<Entry> entries) {
-  // Stable sort keeps arrival order among equal keys, so the last one wins below.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.first < b.first; });
-  for (auto& e : entries) {
-    if (!entries_.empty() && entries_.back().first == e.first)
-      entries_.back().second = std::move(e.second);
-    else
-      entries_.push_back(std::move(e));
+AttrMap::AttrMap(std::vector<Entry> entries) : entries_(std::move(entries)) {
+  auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+  // Sorted in place; stable, so among equal keys the last one received ends up last and wins.
+  if (!std::is_sorted(entries_.begin(), entries_.end(), byKey))
+    std::stable_sort(entries_.begin(), entries_.end(), byKey);
+  auto out = entries_.begin();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (out != entries_.begin() && std::prev(out)->first == it->first) {
+      std::prev(out)->second = std::move(it->second);
+    } else {
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
   }
+  entries_.erase(out, entries_.end());
 }
 
 std::vector<AttrMap::Entry>::iterator AttrMap::lowerBound(std::string_view key) {
