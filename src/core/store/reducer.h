@@ -23,6 +23,11 @@ struct Reduction {
 // Throws TreeError when the action breaks the tree's invariants; nothing is then changed.
 Reduction appReducer(const AppState& state, const Action& action);
 
+// The same, consuming `state`: when its controls map is not shared with anyone else, a tree
+// action edits it in place instead of copying the changed paths (what the store does with
+// its committed state). If the action is rejected, `state` is left exactly as it was.
+Reduction appReducer(AppState&& state, const Action& action);
+
 // The eight window entries ("windowwidth" … "windowfullscreen") added to `props`.
 void addWindowMediaEventProps(const WindowMediaData& media, StringPairs& props);
 

@@ -1,10 +1,14 @@
 #pragma once
 // The single state store. dispatch() reduces synchronously, commits the new state, runs the
 // action's effects, then publishes (state, changed ids) to every listener — once per action,
-// in dispatch order, even when a listener or an effect dispatches again.
+// in dispatch order, even when a listener or an effect dispatches again. A dispatch made from
+// an effect or a listener is reduced and committed at once; its publication is queued and
+// delivered by the outermost dispatch, after the ones before it. An effect that throws is
+// logged and skipped; the remaining effects still run.
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/store/reducer.h"
 
@@ -31,10 +35,11 @@ class Store {
 
   Ports ports_;
   AppState state_;
-  std::map<int, Listener> listeners_;
+  std::map<int, std::shared_ptr<Listener>> listeners_;
   int nextToken_ = 1;
   struct Publication { AppState state; ChangedIds changed; };
   std::deque<Publication> pending_;
+  int dispatchDepth_ = 0;  // > 0 while effects run
   bool publishing_ = false;
 };
 

@@ -28,14 +28,14 @@ struct ControlsViewModel {
 
 struct ControlTreeViewModel {
   ControlPtr control;
-  std::vector<ControlTreeViewModel> children;  // visible children, recursively
+  std::vector<ControlTreeViewModel> children;  // visible children, recursively (a loop is cut)
   static ControlTreeViewModel fromState(const AppState& s, const ControlPtr& control);
   friend bool operator==(const ControlTreeViewModel& a, const ControlTreeViewModel& b);
 };
 
 struct ControlAncestorViewModel {
   ControlPtr ancestor;  // nearest ancestor of the type; else the topmost reached; none for the root
-  // Throws std::out_of_range when a control on the chain is missing.
+  // Throws std::out_of_range when a control on the chain is missing or the chain loops.
   static ControlAncestorViewModel fromState(const AppState& s, const std::string& id, const std::string& ancestorType);
   friend bool operator==(const ControlAncestorViewModel& a, const ControlAncestorViewModel& b);
 };
