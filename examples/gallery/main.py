@@ -1,0 +1,107 @@
+"""A gallery of the controls the client renders: texts, layouts, containers, icons, images."""
+
+import dorvo
+from dorvo import Column, Container, Control, Row, Text
+
+
+def section(title: str, *controls: Control) -> Column:
+    return Column([Text(title, theme_style="titleMedium", weight="w600"), *controls], spacing=8)
+
+
+def swatch(color: str, label: str, **box) -> Container:
+    return Container(Text(label, color="white", size=12), width=96, height=56, bgcolor=color,
+                     alignment={"x": 0, "y": 0}, **box)
+
+
+def main(page: dorvo.Page) -> None:
+    page.title = "Dorvo gallery"
+    page.theme_mode = "light"
+    clicks = Text("Click the boxes", italic=True)
+
+    def clicked(e: dorvo.Event) -> None:
+        clicks.value = f"Clicked {e.control.data or 'a box'}"
+        clicks.update()
+
+    def toggle_theme(e: dorvo.Event) -> None:
+        page.theme_mode = "dark" if page.theme_mode == "light" else "light"
+        page.update()
+
+    page.add(
+        Row([
+            Text("Dorvo gallery", theme_style="headlineMedium", expand=1),
+            Container(Text("Light / dark", color="onPrimary"), padding=10, border_radius=20,
+                      bgcolor="primary", on_click=toggle_theme),
+        ]),
+        section(
+            "Text",
+            Text("Display small", theme_style="displaySmall"),
+            Text("Body large in the primary colour", theme_style="bodyLarge", color="primary"),
+            Text("Bold, italic, 18 px", weight="bold", italic=True, size=18),
+            Text("A long line that wraps when the window is narrow: " + "lorem ipsum dolor sit amet " * 6),
+            Text("Ellipsis after one line: " + "consectetur adipiscing elit " * 8, max_lines=1,
+                 overflow="ellipsis"),
+        ),
+        section(
+            "Row with expand and alignment",
+            Row([
+                swatch("red", "fixed"),
+                Container(Text("expand 1", color="white"), height=56, bgcolor="green", expand=1,
+                          alignment={"x": 0, "y": 0}),
+                Container(Text("expand 2", color="white"), height=56, bgcolor="blue", expand=2,
+                          alignment={"x": 0, "y": 0}),
+            ]),
+            Row([swatch("teal", "a"), swatch("indigo", "b"), swatch("orange", "c")],
+                alignment="spaceBetween"),
+        ),
+        section(
+            "Containers",
+            Row([
+                swatch("deepPurple", "radius", border_radius=16, data="radius", on_click=clicked),
+                swatch("white", "border", border={"l": {"w": 3, "c": "pink"}, "t": {"w": 3, "c": "pink"},
+                                                  "r": {"w": 3, "c": "pink"}, "b": {"w": 3, "c": "pink"}},
+                       data="border", on_click=clicked),
+                swatch("amber", "shadow", border_radius=8,
+                       shadow=[{"blur_radius": 12, "spread_radius": 1, "color": "black26",
+                                "offset": {"x": 0, "y": 4}}], data="shadow", on_click=clicked),
+                swatch("cyan", "gradient", border_radius=8,
+                       gradient={"type": "linear", "colors": ["cyan", "indigo"],
+                                 "begin": {"x": -1, "y": -1}, "end": {"x": 1, "y": 1}},
+                       data="gradient", on_click=clicked),
+                Container(Text("ink", color="onSurface"), width=96, height=56, ink=True,
+                          bgcolor="surfaceVariant", border_radius=8, alignment={"x": 0, "y": 0},
+                          data="ink", on_click=clicked),
+            ], wrap=True),
+            clicks,
+        ),
+        section(
+            "Stack",
+            Control("stack", [
+                Container(width=240, height=120, bgcolor="blueGrey100", border_radius=8),
+                Container(Text("left 10, top 10"), left=10, top=10, padding=6, bgcolor="white",
+                          border_radius=4),
+                Container(Text("right 10, bottom 10"), right=10, bottom=10, padding=6,
+                          bgcolor="white", border_radius=4),
+            ]),
+        ),
+        section(
+            "Responsive row",
+            Control("responsiverow", [
+                Container(Text(f"col {{'md': 4}} #{i}", color="white"), padding=10,
+                          bgcolor=c, col={"md": 4}) for i, c in enumerate(["red400", "green400", "blue400"])
+            ]),
+        ),
+        section(
+            "Icons and images",
+            Row([
+                Control("icon", name="home", size=32, color="primary"),
+                Control("icon", name="favorite", size=32, color="red"),
+                Control("icon", name="settings_outlined", size=32),
+                Control("icon", name="cupertino_heart", size=32, color="pink"),
+                Control("image", src="logo.svg", width=48, height=48),
+            ]),
+        ),
+    )
+
+
+if __name__ == "__main__":
+    dorvo.app(main)
