@@ -21,7 +21,7 @@ PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
   libxcb1-dev libx11-xcb-dev libgl-dev
   # headless display for tests and screenshots
-  xvfb xauth openbox libgl1-mesa-dri x11-utils xdotool imagemagick
+  xvfb xauth openbox libgl1-mesa-dri x11-utils xdotool imagemagick xdg-utils
   # python side of the tests
   python3-pytest python3-websockets
   # fonts
