@@ -137,23 +137,23 @@ TEST(ThemeModel, PageTransitionsPerPlatform) {
   using T = TargetPlatform;
   PageTransitions defaults;
   EXPECT_EQ(defaults.forPlatform(T::Android), P::FadeUpwards);
-  EXPECT_EQ(defaults.forPlatform(T::Ios), P::Cupertino);
+  EXPECT_EQ(defaults.forPlatform(T::IOS), P::Cupertino);
   EXPECT_EQ(defaults.forPlatform(T::Linux), P::Zoom);
-  EXPECT_EQ(defaults.forPlatform(T::Macos), P::Zoom);
+  EXPECT_EQ(defaults.forPlatform(T::MacOS), P::Zoom);
   EXPECT_EQ(defaults.forPlatform(T::Windows), P::Zoom);
 
   Theme none = decode(R"({"page_transitions": {"macos": "none"}})");
-  EXPECT_EQ(none.pageTransitions.forPlatform(T::Macos), P::None);
-  for (T other : {T::Android, T::Ios, T::Linux, T::Windows})
+  EXPECT_EQ(none.pageTransitions.forPlatform(T::MacOS), P::None);
+  for (T other : {T::Android, T::IOS, T::Linux, T::Windows})
     EXPECT_EQ(none.pageTransitions.forPlatform(other), defaults.forPlatform(other));
 
   Theme mixed = decode(R"({"page_transitions": {"android": "Zoom", "ios": "openUpwards", "linux": "sideways",
                                                 "windows": "CUPERTINO", "macos": 5}})");
   EXPECT_EQ(mixed.pageTransitions.forPlatform(T::Android), P::Zoom);
-  EXPECT_EQ(mixed.pageTransitions.forPlatform(T::Ios), P::OpenUpwards);
+  EXPECT_EQ(mixed.pageTransitions.forPlatform(T::IOS), P::OpenUpwards);
   EXPECT_EQ(mixed.pageTransitions.forPlatform(T::Linux), P::Zoom);  // unknown: the default
   EXPECT_EQ(mixed.pageTransitions.forPlatform(T::Windows), P::Cupertino);
-  EXPECT_EQ(mixed.pageTransitions.forPlatform(T::Macos), P::Zoom);
+  EXPECT_EQ(mixed.pageTransitions.forPlatform(T::MacOS), P::Zoom);
 }
 
 TEST(ThemeModel, ParentThemeIsTheBase) {

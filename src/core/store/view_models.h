@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/app_state.h"
+#include "core/model/target_platform.h"
 
 namespace dorvo {
 
@@ -68,8 +69,6 @@ struct RoutesViewModel {
   friend bool operator==(const RoutesViewModel& a, const RoutesViewModel& b);
 };
 
-enum class TargetPlatform { Android, Fuchsia, IOS, Linux, MacOS, Windows };
-inline constexpr TargetPlatform kHostPlatform = TargetPlatform::MacOS;
 // The page's "platform" attribute (any case) or, when it names none, the host platform.
 // Throws std::out_of_range when there is no page control.
 TargetPlatform pagePlatform(const AppState& s);

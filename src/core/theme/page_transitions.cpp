@@ -5,15 +5,15 @@
 namespace dorvo {
 
 std::string_view targetPlatformKey(TargetPlatform platform) {
-  static constexpr std::array<std::string_view, kTargetPlatformCount> kKeys = {"android", "ios", "linux", "macos",
-                                                                               "windows"};
+  static constexpr std::array<std::string_view, kTargetPlatformCount> kKeys = {"android", "fuchsia", "ios",
+                                                                               "linux",   "macos",   "windows"};
   return kKeys[size_t(platform)];
 }
 
 PageTransition PageTransitions::platformDefault(TargetPlatform platform) {
   switch (platform) {
     case TargetPlatform::Android: return PageTransition::FadeUpwards;
-    case TargetPlatform::Ios: return PageTransition::Cupertino;
+    case TargetPlatform::IOS: return PageTransition::Cupertino;
     default: return PageTransition::Zoom;
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/json/json_value.h"
+#include "core/model/target_platform.h"
 
 namespace dorvo {
 
@@ -15,10 +16,7 @@ enum class PageTransition {
   None,         // shows the new page at once
 };
 
-enum class TargetPlatform { Android, Ios, Linux, Macos, Windows };
-inline constexpr size_t kTargetPlatformCount = 5;
-
-// "android", "ios", "linux", "macos", "windows".
+// "android", "fuchsia", "ios", "linux", "macos", "windows".
 std::string_view targetPlatformKey(TargetPlatform platform);
 
 struct PageTransitions {
