@@ -14,7 +14,7 @@ std::optional<IconGlyph> IconTable::find(std::string_view lowerName) const {
   auto it = std::lower_bound(sorted_.begin(), sorted_.end(), lowerName,
                              [](const IconEntry& e, std::string_view n) { return e.name < n; });
   if (it == sorted_.end() || it->name != lowerName) return std::nullopt;
-  return IconGlyph{it->font, it->codepoint};
+  return IconGlyph{it->font, it->codepoint, it->ligature};
 }
 
 const IconTable& materialIconTable() {

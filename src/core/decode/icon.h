@@ -15,9 +15,12 @@ namespace dorvo {
 // The font a glyph lives in: the four Material styles and the iOS-style icon font.
 enum class IconFont : uint8_t { Material, MaterialOutlined, MaterialRounded, MaterialSharp, Cupertino };
 
+// A glyph is a code point of its font or, in fonts that name glyphs by ligature (the iOS-style
+// one), the glyph's name typed in that font.
 struct IconGlyph {
   IconFont font = IconFont::Material;
   char32_t codepoint = 0;
+  std::string_view ligature{};
   friend bool operator==(const IconGlyph&, const IconGlyph&) = default;
 };
 
@@ -26,6 +29,7 @@ struct IconEntry {
   std::string_view name;
   char32_t codepoint;
   IconFont font;
+  std::string_view ligature{};  // set instead of the code point for ligature fonts
 };
 
 // An immutable name → glyph table (entries may come in any order; names must be unique).
