@@ -147,6 +147,11 @@ def _place_executable(exe: Path, folder: Path, symlink: bool) -> None:
         target.symlink_to(exe.resolve())
     else:
         shutil.copy2(exe, target)
+    # The client loads its icon fonts from the "fonts" folder beside it.
+    fonts = exe.resolve().parent / "fonts"
+    if fonts.is_dir() and not symlink:
+        shutil.rmtree(folder / "fonts", ignore_errors=True)
+        shutil.copytree(fonts, folder / "fonts")
 
 
 def main(argv: list[str] | None = None) -> int:
