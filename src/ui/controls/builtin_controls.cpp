@@ -2,6 +2,8 @@
 
 #include "ui/controls/flex_control.h"
 #include "ui/controls/page_control.h"
+#include "ui/controls/responsive_row_control.h"
+#include "ui/controls/stack_control.h"
 #include "ui/controls/text_control.h"
 #include "ui/element/control_factory.h"
 
@@ -13,6 +15,8 @@ void registerBuiltInBehaviours() {
     registerBehaviour("view", [] { return std::make_unique<ViewControl>(); });
     registerBehaviour("column", [] { return std::make_unique<FlexControl>(Axis::Vertical); });
     registerBehaviour("row", [] { return std::make_unique<FlexControl>(Axis::Horizontal); });
+    registerBehaviour("stack", [] { return std::make_unique<StackControl>(); });
+    registerBehaviour("responsiverow", [] { return std::make_unique<ResponsiveRowControl>(); });
     registerBehaviour("text", [] { return std::make_unique<TextControl>(); });
     return true;
   }();

@@ -70,12 +70,26 @@ void ViewControl::mount(Element& element) {
 std::unique_ptr<LayoutStrategy> ViewControl::createLayout(Element& element) {
   auto layout = std::make_unique<FlexLayout>(paramsFor(element.control()));
   layout_ = layout.get();
-  return layout;
+  auto scroll = std::make_unique<ScrollLayout>(std::move(layout));
+  scroll_ = scroll.get();
+  return scroll;
 }
+
+void ViewControl::unmount(Element& element) { scrolling_.unmount(element); }
 
 void ViewControl::update(Element& element, const Control*) {
   const Control& view = element.control();
-  if (layout_ && layout_->setParams(paramsFor(view))) element.host()->markNeedsLayout();
+  if (scroll_) scrolling_.update(element, *scroll_, Axis::Vertical);
+  // The padding lies around the scrolling viewport, not inside the scrolled content.
+  FlexParams params = paramsFor(view);
+  if (scroll_ && scrolling_.isScrolling()) {
+    if (!(scroll_->insets() == params.padding)) {
+      scroll_->setInsets(params.padding);
+      element.host()->markNeedsLayout();
+    }
+    params.padding = EdgeInsets{};
+  }
+  if (layout_ && layout_->setParams(params)) element.host()->markNeedsLayout();
   if (QQuickItem* bg = element.host()->content()) {
     const Theme& theme = element.theme();
     const auto color = attrColor(view, "bgcolor", &theme.colorScheme);

@@ -28,11 +28,14 @@ class ViewControl : public ControlBehaviour {
   void mount(Element& element) override;
   void update(Element& element, const Control* previous) override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
+  void unmount(Element& element) override;
 
   static FlexParams paramsFor(const Control& view);
 
  private:
   FlexLayout* layout_ = nullptr;
+  ScrollLayout* scroll_ = nullptr;  // a view scrolls vertically like a column
+  ScrollableWrapper scrolling_;
 };
 
 }  // namespace dorvo

@@ -41,9 +41,23 @@ void ControlHost::setChildHosts(std::vector<ControlHost*> children) {
     if (old && old->parentHost_ == this) old->parentHost_ = nullptr;
   childHosts_ = std::move(children);
   QQuickItem* previous = nullptr;
+  QQuickItem* container = childContainer();
   for (ControlHost* child : childHosts_) {
     child->parentHost_ = this;
-    if (child->parentItem() != this) child->setParentItem(this);
+    if (child->parentItem() != container) child->setParentItem(container);
+    if (previous) child->stackAfter(previous);
+    previous = child;
+  }
+  markNeedsLayout();
+}
+
+void ControlHost::setChildContainer(QQuickItem* container) {
+  if (container == container_) return;
+  container_ = container;
+  QQuickItem* into = childContainer();
+  QQuickItem* previous = nullptr;
+  for (ControlHost* child : childHosts_) {
+    child->setParentItem(into);
     if (previous) child->stackAfter(previous);
     previous = child;
   }

@@ -52,6 +52,11 @@ class ControlHost : public QQuickItem {
   const std::vector<ControlHost*>& childHosts() const { return childHosts_; }
   void setChildHosts(std::vector<ControlHost*> children);
   ControlHost* parentHost() const { return parentHost_; }
+  // The item the child hosts live in: this host (null, the default) or an item inside the
+  // content, such as a scrolling viewport's moving content. Child rectangles are in its
+  // coordinates.
+  void setChildContainer(QQuickItem* container);
+  QQuickItem* childContainer() const { return container_ ? container_.data() : const_cast<ControlHost*>(this); }
 
   // Measures under `constraints` (cached while clean and asked with the same constraints).
   QSizeF measure(const BoxConstraints& constraints);
@@ -84,6 +89,7 @@ class ControlHost : public QQuickItem {
   std::unique_ptr<LayoutStrategy> strategy_;
   LayoutParams params_;
   QPointer<QQuickItem> content_;
+  QPointer<QQuickItem> container_;
   std::vector<ControlHost*> childHosts_;
   ControlHost* parentHost_ = nullptr;
   LayoutRoot* root_ = nullptr;

@@ -1,0 +1,200 @@
+#include "ui/layout/scroll_viewport.h"
+
+#include <QEasingCurve>
+#include <QWheelEvent>
+
+namespace dorvo {
+namespace {
+
+constexpr double kPixelsPerWheelStep = 50;  // one notch (120 eighths of a degree)
+
+}  // namespace
+
+ScrollViewport::ScrollViewport(QQuickItem* parent) : QQuickItem(parent), content_(new QQuickItem(this)) {
+  setClip(true);
+  setAcceptedMouseButtons(Qt::NoButton);
+  setFlag(ItemAcceptsInputMethod, false);
+  QObject::connect(&animation_, &QVariantAnimation::valueChanged, this,
+                   [this](const QVariant& v) { setOffset(v.toDouble()); });
+  QObject::connect(&animation_, &QVariantAnimation::finished, this, [this] { notify(ScrollNotificationKind::End); });
+}
+
+void ScrollViewport::setAxis(Axis axis) {
+  if (axis == axis_) return;
+  axis_ = axis;
+  offset_ = 0;
+  content_->setPosition(QPointF());
+  syncScrollBar();
+}
+
+void ScrollViewport::setExtents(double viewport, double content) {
+  viewportExtent_ = viewport;
+  contentExtent_ = content;
+  const double clamped = std::clamp(offset_, 0.0, maxExtent());
+  if (clamped != offset_) {
+    // The content shrank: the position follows silently, as after any relayout.
+    offset_ = clamped;
+    content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -offset_) : QPointF(-offset_, 0));
+  }
+  syncScrollBar();
+  cull();
+}
+
+void ScrollViewport::setOffset(double offset) {
+  offset = std::clamp(offset, 0.0, maxExtent());
+  if (offset == offset_) return;
+  const double delta = offset - offset_;
+  offset_ = offset;
+  content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -offset_) : QPointF(-offset_, 0));
+  syncScrollBar();
+  cull();
+  notify(ScrollNotificationKind::Update, delta);
+}
+
+void ScrollViewport::notify(ScrollNotificationKind kind, std::optional<double> delta) {
+  if (!onNotification) return;
+  ScrollNotification n;
+  n.kind = kind;
+  n.offset = offset_;
+  n.maxExtent = maxExtent();
+  n.viewportExtent = viewportExtent_;
+  n.delta = delta;
+  n.direction = userDirection_;
+  onNotification(n);
+}
+
+void ScrollViewport::setUserDirection(ScrollDirection direction) {
+  if (direction == userDirection_) return;
+  userDirection_ = direction;
+  notify(ScrollNotificationKind::User);
+}
+
+void ScrollViewport::stopAnimation() {
+  if (!isAnimating()) return;
+  animation_.stop();
+  notify(ScrollNotificationKind::End);
+}
+
+void ScrollViewport::jumpTo(double target) {
+  stopAnimation();
+  target = std::clamp(target, 0.0, maxExtent());
+  if (target == offset_) return;
+  notify(ScrollNotificationKind::Start);
+  setOffset(target);
+  notify(ScrollNotificationKind::End);
+}
+
+void ScrollViewport::animateTo(double target, int durationMs, Curve curve) {
+  if (durationMs <= 0) return jumpTo(target);
+  stopAnimation();
+  target = std::clamp(target, 0.0, maxExtent());
+  if (target == offset_) return;
+  QEasingCurve easing;
+  easing.setCustomType(curveFunction(curve));
+  animation_.setEasingCurve(easing);
+  animation_.setDuration(durationMs);
+  animation_.setStartValue(offset_);
+  animation_.setEndValue(target);
+  notify(ScrollNotificationKind::Start);
+  animation_.start();
+}
+
+std::optional<double> ScrollViewport::offsetToReveal(QQuickItem* item) const {
+  if (!item || !content_->isAncestorOf(item)) return std::nullopt;
+  const QPointF at = content_->mapFromItem(item, QPointF());
+  return std::clamp(axis_ == Axis::Vertical ? at.y() : at.x(), 0.0, maxExtent());
+}
+
+void ScrollViewport::wheelEvent(QWheelEvent* event) {
+  const QPoint pixels = event->pixelDelta();
+  const QPoint angle = event->angleDelta();
+  double delta = 0;
+  if (axis_ == Axis::Vertical)
+    delta = !pixels.isNull() ? -pixels.y() : -angle.y() / 120.0 * kPixelsPerWheelStep;
+  else  // a plain wheel scrolls a horizontal viewport too
+    delta = !pixels.isNull() ? -(pixels.x() ? pixels.x() : pixels.y())
+                             : -(angle.x() ? angle.x() : angle.y()) / 120.0 * kPixelsPerWheelStep;
+  const double target = std::clamp(offset_ + delta, 0.0, maxExtent());
+  if (delta == 0 || target == offset_) {
+    event->ignore();  // an enclosing scrollable may take it
+    return;
+  }
+  stopAnimation();
+  setUserDirection(delta > 0 ? ScrollDirection::Reverse : ScrollDirection::Forward);
+  notify(ScrollNotificationKind::Start);
+  setOffset(target);
+  notify(ScrollNotificationKind::End);
+  setUserDirection(ScrollDirection::Idle);
+  event->accept();
+}
+
+void ScrollViewport::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  syncScrollBar();
+}
+
+void ScrollViewport::thumbPressed() {
+  stopAnimation();
+  dragging_ = true;
+  notify(ScrollNotificationKind::Start);
+}
+
+void ScrollViewport::thumbMoved(double position) {
+  const double target = position * contentExtent_;
+  if (target != offset_) setUserDirection(target > offset_ ? ScrollDirection::Reverse : ScrollDirection::Forward);
+  setOffset(target);
+}
+
+void ScrollViewport::thumbReleased() {
+  if (!dragging_) return;
+  dragging_ = false;
+  notify(ScrollNotificationKind::End);
+  setUserDirection(ScrollDirection::Idle);
+}
+
+void ScrollViewport::setScrollBar(QQuickItem* bar, double thickness, bool alwaysShown) {
+  if (bar_ && bar_ != bar) bar_->deleteLater();
+  bar_ = bar;
+  barThickness_ = thickness;
+  if (!bar) return;
+  bar->setParentItem(this);
+  bar->setZ(1);
+  bar->setProperty("viewport", QVariant::fromValue(static_cast<QObject*>(this)));
+  bar->setProperty("alwaysShown", alwaysShown);
+  syncScrollBar();
+}
+
+void ScrollViewport::syncScrollBar() {
+  if (!bar_) return;
+  const bool vertical = axis_ == Axis::Vertical;
+  const double t = barThickness_;
+  bar_->setProperty("vertical", vertical);
+  bar_->setProperty("thickness", t);
+  if (vertical) {
+    bar_->setPosition(QPointF(width() - t, 0));
+    bar_->setSize(QSizeF(t, height()));
+  } else {
+    bar_->setPosition(QPointF(0, height() - t));
+    bar_->setSize(QSizeF(width(), t));
+  }
+  const double content = std::max(contentExtent_, viewportExtent_);
+  bar_->setProperty("size", content > 0 ? viewportExtent_ / content : 1.0);
+  bar_->setProperty("position", content > 0 ? offset_ / content : 0.0);
+  bar_->setProperty("scrollable", maxExtent() > 0);
+}
+
+void ScrollViewport::cull() {
+  const QRectF window(axis_ == Axis::Vertical ? QPointF(0, offset_) : QPointF(offset_, 0), size());
+  for (QQuickItem* child : content_->childItems()) {
+    const QRectF r(child->position(), child->size());
+    const bool inside = r.intersects(window) || (r.isEmpty() && window.contains(r.topLeft()));
+    // A child holding the keyboard focus stays (hiding it would take the focus away).
+    if (inside || child->hasActiveFocus()) {
+      if (!child->isVisible()) child->setVisible(true);
+    } else if (child->isVisible()) {
+      child->setVisible(false);
+    }
+  }
+}
+
+}  // namespace dorvo

@@ -1,0 +1,72 @@
+#pragma once
+// ScrollViewport: a clipping window onto a content item that moves along one axis. It keeps the
+// scroll offset within [0, content − viewport], moves by wheel, scroll-bar thumb, jumps and
+// eased animations, reports every move as scroll notifications, and hides the content's
+// children that lie entirely outside the window (Qt Quick would draw them all every frame).
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantAnimation>
+#include <functional>
+
+#include "core/decode/curves.h"
+#include "ui/layout/flex_layout.h"
+#include "ui/layout/scroll_events.h"
+
+namespace dorvo {
+
+class ScrollViewport : public QQuickItem {
+  Q_OBJECT
+ public:
+  explicit ScrollViewport(QQuickItem* parent = nullptr);
+
+  QQuickItem* contentItem() const { return content_; }
+  Axis axis() const { return axis_; }
+  void setAxis(Axis axis);
+
+  // Sizes along the scroll axis, set by the layout after each pass; the offset is kept in range.
+  void setExtents(double viewport, double content);
+  double offset() const { return offset_; }
+  double maxExtent() const { return std::max(0.0, contentExtent_ - viewportExtent_); }
+  double viewportExtent() const { return viewportExtent_; }
+
+  void jumpTo(double target);
+  void animateTo(double target, int durationMs, Curve curve);
+  bool isAnimating() const { return animation_.state() == QAbstractAnimation::Running; }
+  // Offset that shows `item` (somewhere inside the content) with its leading edge first.
+  std::optional<double> offsetToReveal(QQuickItem* item) const;
+
+  // The scroll bar skin (optional): given "vertical", "position", "size", "thickness",
+  // "alwaysShown" and "active"; it drags through thumbPressed/thumbMoved/thumbReleased.
+  void setScrollBar(QQuickItem* bar, double thickness, bool alwaysShown);
+
+  std::function<void(const ScrollNotification&)> onNotification;
+
+  Q_INVOKABLE void thumbPressed();
+  Q_INVOKABLE void thumbMoved(double position);  // thumb start, 0..1 of the track
+  Q_INVOKABLE void thumbReleased();
+
+  // Shows the content's children that intersect the window and hides the rest.
+  void cull();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+ private:
+  void setOffset(double offset);  // moves, culls, reports an update
+  void notify(ScrollNotificationKind kind, std::optional<double> delta = std::nullopt);
+  void setUserDirection(ScrollDirection direction);
+  void syncScrollBar();
+  void stopAnimation();
+
+  QQuickItem* content_;
+  QPointer<QQuickItem> bar_;
+  QVariantAnimation animation_;
+  Axis axis_ = Axis::Vertical;
+  double offset_ = 0, viewportExtent_ = 0, contentExtent_ = 0;
+  double barThickness_ = 0;
+  ScrollDirection userDirection_ = ScrollDirection::Idle;
+  bool dragging_ = false;
+};
+
+}  // namespace dorvo
