@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/decode/transform.h"
 #include "core/model/control_types.h"
 #include "ui/controls/error_control.h"
 
@@ -71,22 +70,6 @@ LayoutParams layoutParamsFor(const Control& c, const Control* parent) {
     p.bottom = c.attrDouble("bottom");
   }
   return p;
-}
-
-void applyVisualDecorations(ControlHost& host, const Control& c) {
-  const DecorationChain chain = decorationChainOf(c.type);
-  if (chain == DecorationChain::None) return;
-  host.setOpacity(c.attrDouble("opacity", 1.0));
-  if (chain != DecorationChain::Constrained) return;
-  const auto rotate = parseRotate(c);
-  const auto scale = parseScale(c);
-  host.setRotation(rotate ? rotate->angle * 180.0 / M_PI : 0.0);
-  host.setScale(scale ? scale->scale.value_or(1.0) : 1.0);
-  // The pivot follows the rotation's (or scale's) alignment; the centre by default.
-  const Alignment pivot = rotate ? rotate->alignment : scale ? scale->alignment : Alignment::center();
-  host.setPivot(QPointF((pivot.x + 1) / 2, (pivot.y + 1) / 2));
-  const auto offset = parseOffset(c, "offset");
-  host.setPaintOffset(offset ? QPointF(offset->x, offset->y) : QPointF());
 }
 
 }  // namespace dorvo

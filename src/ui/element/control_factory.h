@@ -25,11 +25,9 @@ BehaviourChoice chooseBehaviour(const Control& control, const Control* parent);
 void registerBehaviour(const std::string& type, BehaviourMaker make);
 const BehaviourMaker* findBehaviour(const std::string& type);
 
-// The layout decorations of `control` placed under `parent`.
+// The layout decorations of `control` placed under `parent` (size, aspect ratio, position and
+// expansion; Decorations adds their animations and the paint decorations).
 LayoutParams layoutParamsFor(const Control& control, const Control* parent);
-
-// Applies the paint-only decorations (opacity, rotation, scale, offset) to the host.
-void applyVisualDecorations(ControlHost& host, const Control& control);
 
 extern const char* const kPositioningErrorDetails;
 

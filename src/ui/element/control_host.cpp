@@ -1,8 +1,52 @@
 #include "ui/element/control_host.h"
 
+#include <QVariantAnimation>
 #include <cmath>
 
+#include "ui/element/decorations.h"
+
 namespace dorvo {
+
+// Follows a host's measured size over time: each change of the measured size starts a move
+// from the size shown now; every frame of it marks the host for layout.
+class SizeAnimator {
+ public:
+  SizeAnimator(ControlHost& host, const ImplicitAnimationDetails& details) : details_(details) {
+    QObject::connect(&animation_, &QVariantAnimation::valueChanged, &host, [&host, this] {
+      if (!following_) host.markNeedsLayout();
+    });
+  }
+  const ImplicitAnimationDetails& details() const { return details_; }
+
+  // The size to take now, given the size measured now.
+  QSizeF follow(QSizeF measured) {
+    if (!target_) {
+      target_ = measured;
+      return measured;
+    }
+    if (measured != *target_) {
+      following_ = true;  // starting emits a first value: no relayout from inside a layout pass
+      const QSizeF from = running() ? animation_.currentValue().toSizeF() : *target_;
+      animation_.stop();
+      animation_.setStartValue(from);
+      animation_.setEndValue(measured);
+      animation_.setDuration(int(std::max<int64_t>(0, details_.durationMs)));
+      animation_.setEasingCurve(easingFor(details_.curve));
+      animation_.start();
+      following_ = false;
+      target_ = measured;
+    }
+    return running() ? animation_.currentValue().toSizeF() : measured;
+  }
+
+ private:
+  bool running() const { return animation_.state() == QAbstractAnimation::Running; }
+
+  ImplicitAnimationDetails details_;
+  std::optional<QSizeF> target_;
+  QVariantAnimation animation_;
+  bool following_ = false;
+};
 
 ControlHost::ControlHost(QQuickItem* parent) : QQuickItem(parent), strategy_(std::make_unique<LeafLayout>()) {}
 
@@ -104,6 +148,7 @@ QSizeF ControlHost::measure(const BoxConstraints& constraints) {
   ++measureCount_;
   const BoxConstraints inner = innerConstraints(constraints);
   measuredSize_ = constraints.constrain(inner.constrain(strategy_->measure(*this, inner)));
+  if (sizeAnimator_) measuredSize_ = constraints.constrain(sizeAnimator_->follow(measuredSize_));
   measuredFor_ = constraints;
   dirty_ = false;
   needsArrange_ = true;
@@ -112,9 +157,8 @@ QSizeF ControlHost::measure(const BoxConstraints& constraints) {
 
 void ControlHost::arrange(const QRectF& rect) {
   const QSizeF size = rect.size();
-  setPosition(rect.topLeft() + QPointF(offsetFraction_.x() * size.width(), offsetFraction_.y() * size.height()));
+  setPosition(rect.topLeft());
   setSize(size);
-  setTransformOriginPoint(QPointF(pivot_.x() * size.width(), pivot_.y() * size.height()));
   const BoxConstraints inner = measuredFor_ ? innerConstraints(*measuredFor_) : BoxConstraints::tight(rect.size());
   if (!needsArrange_ && rect.size() == arrangedSize_ && inner == arrangedWith_) return;
   ++arrangeCount_;
@@ -133,17 +177,14 @@ void ControlHost::markNeedsLayout() {
   if (LayoutRoot* root = layoutRoot()) root->requestLayout();
 }
 
-void ControlHost::setPaintOffset(QPointF fraction) {
-  if (fraction == offsetFraction_) return;
-  const QPointF pixels(width(), height());
-  setPosition(position() + QPointF((fraction.x() - offsetFraction_.x()) * pixels.x(),
-                                   (fraction.y() - offsetFraction_.y()) * pixels.y()));
-  offsetFraction_ = fraction;
-}
-
-void ControlHost::setPivot(QPointF fraction) {
-  pivot_ = fraction;
-  setTransformOriginPoint(QPointF(fraction.x() * width(), fraction.y() * height()));
+void ControlHost::setSizeAnimation(std::optional<ImplicitAnimationDetails> animation) {
+  if (!animation) {
+    if (sizeAnimator_) markNeedsLayout();
+    sizeAnimator_.reset();
+    return;
+  }
+  if (sizeAnimator_ && sizeAnimator_->details() == *animation) return;
+  sizeAnimator_ = std::make_unique<SizeAnimator>(*this, *animation);
 }
 
 // ---- LeafLayout -------------------------------------------------------------------------
@@ -182,16 +223,23 @@ void LayoutRoot::setTopHost(ControlHost* host) {
 void LayoutRoot::requestLayout() {
   if (pending_) return;
   pending_ = true;
-  polish();
+  // polish() from inside the polish step would loop: a request made during a pass (an animation
+  // started by a measurement) is asked for once the pass is over.
+  if (inPass_)
+    QMetaObject::invokeMethod(this, [this] { polish(); }, Qt::QueuedConnection);
+  else
+    polish();
 }
 
 void LayoutRoot::layoutNow() {
   pending_ = false;
   if (!top_ || width() <= 0 || height() <= 0) return;
   ++passes_;
+  inPass_ = true;
   const QSizeF size(width(), height());
   top_->measure(BoxConstraints::tight(size));
   top_->arrange(QRectF(QPointF(0, 0), size));
+  inPass_ = false;
 }
 
 void LayoutRoot::updatePolish() { layoutNow(); }

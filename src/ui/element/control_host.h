@@ -1,7 +1,7 @@
 #pragma once
 // ControlHost: the layout node of one mounted control. It carries the decorations every
-// control understands (size, aspect ratio, expansion, absolute position, opacity, rotation,
-// scale, offset), measures itself through its layout strategy under box constraints, caches
+// control understands (size, aspect ratio, expansion, absolute position; the paint decorations
+// are applied to it by Decorations), measures itself through its layout strategy under box constraints, caches
 // the result until marked dirty, and places its child hosts. Its content (the skin items the
 // control's behaviour created) lies under its child hosts.
 #include <QPointer>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/decode/animation.h"
 #include "ui/layout/box_constraints.h"
 #include "ui/layout/layout_strategy.h"
 
@@ -17,6 +18,7 @@ namespace dorvo {
 
 class Element;
 class LayoutRoot;
+class SizeAnimator;
 
 // The layout-relevant decorations of a control, decoded once per change.
 struct LayoutParams {
@@ -69,11 +71,9 @@ class ControlHost : public QQuickItem {
   void markNeedsLayout();
   bool needsLayout() const { return dirty_; }
 
-  // Paint-only offset (the "offset" decoration) in fractions of the host's own size, and the
-  // pivot of rotation and scale in fractions (0,0 top-left … 1,1 bottom-right); applied when
-  // arranged, since both depend on the size.
-  void setPaintOffset(QPointF fraction);
-  void setPivot(QPointF fraction);
+  // With an animation, a change of the measured size is followed over time (each frame of it
+  // lays the host out again); without, the host takes its measured size at once.
+  void setSizeAnimation(std::optional<ImplicitAnimationDetails> animation);
 
   void setLayoutRoot(LayoutRoot* root) { root_ = root; }
   LayoutRoot* layoutRoot() const;
@@ -100,8 +100,7 @@ class ControlHost : public QQuickItem {
   BoxConstraints arrangedWith_;
   QSizeF arrangedSize_{-1, -1};
   bool needsArrange_ = true;
-  QPointF offsetFraction_;
-  QPointF pivot_{0.5, 0.5};
+  std::unique_ptr<SizeAnimator> sizeAnimator_;
   int measureCount_ = 0, arrangeCount_ = 0;
 };
 
@@ -125,6 +124,7 @@ class LayoutRoot : public QQuickItem {
  private:
   QPointer<ControlHost> top_;
   bool pending_ = false;
+  bool inPass_ = false;
   int passes_ = 0;
 };
 

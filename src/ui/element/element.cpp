@@ -1,5 +1,6 @@
 #include "ui/element/element.h"
 
+#include "ui/element/decorations.h"
 #include "ui/element/element_tree.h"
 
 namespace dorvo {

@@ -14,6 +14,7 @@
 namespace dorvo {
 
 class ElementTree;
+class Decorations;
 
 class Element {
  public:
@@ -37,6 +38,11 @@ class Element {
   // Disabled when the control or an ancestor is; adaptive from the nearest control that says.
   bool isDisabled() const { return disabled_; }
   std::optional<bool> adaptive() const { return adaptive_; }
+  // Right-to-left text direction: the control's own "rtl" or an ancestor's.
+  bool rightToLeft() const { return rightToLeft_; }
+  // The plain key of a "test:" key ("test:login" → "login"); empty when there is none.
+  const std::string& valueKey() const { return valueKey_; }
+  Decorations* decorations() const { return decorations_.get(); }
   // The theme in effect for this control (its own "theme" scope or the inherited one).
   const Theme& theme() const;
 
@@ -57,8 +63,13 @@ class Element {
   int depth_ = 0;
   bool disabled_ = false;
   std::optional<bool> adaptive_;
+  bool rightToLeft_ = false;
+  std::string valueKey_;
+  std::string registeredKey_;
+  std::unique_ptr<Decorations> decorations_;
   std::shared_ptr<const Theme> ownTheme_;
   std::string ownThemeSource_;
+  uint64_t ownThemeVersion_ = 0;
   int updateCount_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "ui/controls/builtin_controls.h"
 #include "ui/element/control_factory.h"
+#include "ui/element/decorations.h"
 
 namespace dorvo {
 namespace {
@@ -29,6 +30,7 @@ ElementTree::ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine&
     : QObject(parent), store_(store), backend_(backend), engine_(engine) {
   registerBuiltInBehaviours();
   rootTheme_ = std::make_shared<Theme>(parseTheme(*AppState::initialPageControl(), "theme", Brightness::Light));
+  brightness_ = store.state().displayBrightness;
   subscription_ = store.subscribe([this](const AppState& s, const ChangedIds& c) { onStateChanged(s, c); });
 }
 
@@ -51,7 +53,16 @@ Element* ElementTree::element(const std::string& id) const {
 
 const Theme& ElementTree::rootTheme() const { return *rootTheme_; }
 
-void ElementTree::setRootTheme(std::shared_ptr<const Theme> theme) { rootTheme_ = std::move(theme); }
+void ElementTree::setRootTheme(std::shared_ptr<const Theme> theme) {
+  rootTheme_ = std::move(theme);
+  rootThemeVersion_ = ++themeVersions_;
+}
+
+uint64_t ElementTree::themeVersionOf(const Element& e) const {
+  for (const Element* s = &e; s; s = s->parent_)
+    if (s->ownTheme_) return s->ownThemeVersion_;
+  return rootThemeVersion_;
+}
 
 QQuickItem* ElementTree::createItem(const QString& qrcPath) {
   QQmlComponent*& component = components_[qrcPath];
@@ -71,17 +82,57 @@ QQuickItem* ElementTree::createItem(const QString& qrcPath) {
 }
 
 void ElementTree::restyle() {
-  std::vector<Element*> all;
-  all.reserve(elements_.size());
-  for (auto& [id, e] : elements_) all.push_back(e.get());
-  for (Element* e : all) {
-    if (!e->control_) continue;
-    updateInherited(*e);
-    e->behaviour_->update(*e, nullptr);
+  // A page whose theme changed calls back in here from its update: the pass under way covers it.
+  if (restyling_ || !root_) return;
+  restyling_ = true;
+  restyleSubtree(*root_);
+  restyling_ = false;
+}
+
+void ElementTree::restyleSubtree(Element& e) {
+  updateInherited(e);
+  ++e.updateCount_;
+  e.behaviour_->update(e, nullptr);
+  const std::vector<Element*> children = e.children_;
+  for (Element* child : children)
+    if (element(child->id_) == child) restyleSubtree(*child);
+}
+
+void ElementTree::propagateInherited(Element& e, InheritedChange change) {
+  const std::vector<Element*> children = e.children_;
+  for (Element* child : children) {
+    if (element(child->id_) != child) continue;
+    if (change == InheritedChange::Theme) {
+      restyleSubtree(*child);  // a new theme above: the whole subtree restyles
+      continue;
+    }
+    const InheritedChange own = updateInherited(*child);
+    if (own == InheritedChange::None) continue;
+    ++child->updateCount_;
+    child->behaviour_->update(*child, nullptr);
+    propagateInherited(*child, own);
   }
 }
 
 void ElementTree::registerKey(const std::string& key, Element* element) { keys_[key] = element; }
+
+void ElementTree::updateKey(Element& e) {
+  const std::string key = e.control_->attrString("key", "");
+  const bool valueKey = key.rfind("test:", 0) == 0;
+  e.valueKey_ = valueKey ? key.substr(5) : std::string();
+  const std::string global = valueKey ? std::string() : key;
+  if (global != e.registeredKey_) {
+    if (auto it = keys_.find(e.registeredKey_); it != keys_.end() && it->second == &e) keys_.erase(it);
+    e.registeredKey_ = global;
+  }
+  if (!global.empty()) registerKey(global, &e);
+}
+
+void ElementTree::rebuildKeys() {
+  keys_.clear();
+  for (auto& [id, e] : elements_)
+    if (!e->registeredKey_.empty()) keys_[e->registeredKey_] = e.get();
+}
 
 Element* ElementTree::elementForKey(const std::string& key) const {
   auto it = keys_.find(key);
@@ -102,6 +153,7 @@ Element* ElementTree::createElement(const std::string& id, Element* parent, cons
   e->host_ = new ControlHost(parent ? parent->host() : nullptr);
   QQmlEngine::setObjectOwnership(e->host_, QQmlEngine::CppOwnership);
   e->host_->setElement(e);
+  e->decorations_ = std::make_unique<Decorations>(*e);
   updateInherited(*e);
   e->behaviour_->mount(*e);
   e->host_->setLayoutStrategy(e->behaviour_->createLayout(*e));
@@ -114,6 +166,7 @@ void ElementTree::destroyElement(Element* e) {
   for (Element* child : e->children_) destroyElement(child);
   e->children_.clear();
   e->behaviour_->unmount(*e);
+  e->decorations_.reset();
   for (auto it = keys_.begin(); it != keys_.end();) it = it->second == e ? keys_.erase(it) : std::next(it);
   ControlHost* host = e->host_;
   host->setElement(nullptr);
@@ -123,42 +176,62 @@ void ElementTree::destroyElement(Element* e) {
   elements_.erase(e->id_);
 }
 
-void ElementTree::updateInherited(Element& e) {
+ElementTree::InheritedChange ElementTree::updateInherited(Element& e) {
   const Control& c = *e.control_;
-  e.disabled_ = c.isDisabled() || (e.parent_ && e.parent_->disabled_);
+  const bool disabled = c.isDisabled() || (e.parent_ && e.parent_->disabled_);
   auto own = c.attrBool("adaptive");
-  e.adaptive_ = own ? own : (e.parent_ ? e.parent_->adaptive_ : std::nullopt);
+  const std::optional<bool> adaptive = own ? own : (e.parent_ ? e.parent_->adaptive_ : std::nullopt);
+  const bool rtl = c.attrBool("rtl", false) || (e.parent_ && e.parent_->rightToLeft_);
+  bool changed = disabled != e.disabled_ || adaptive != e.adaptive_ || rtl != e.rightToLeft_;
+  e.disabled_ = disabled;
+  e.adaptive_ = adaptive;
+  e.rightToLeft_ = rtl;
+  if (updateThemeScope(e)) return InheritedChange::Theme;
+  return changed ? InheritedChange::Flags : InheritedChange::None;
+}
 
+bool ElementTree::updateThemeScope(Element& e) {
+  const Control& c = *e.control_;
   // A control with its own "theme" themes its subtree (the page's theme is the root theme).
   auto themeText = e.id_ == "page" ? std::nullopt : c.attrString("theme");
   if (!themeText) {
+    if (!e.ownTheme_) return false;
     e.ownTheme_.reset();
     e.ownThemeSource_.clear();
-    return;
+    return true;
   }
   const auto mode = themeModeOf(c);
-  const Brightness brightness = !mode ? e.theme().brightness
+  const Theme* parentTheme = nullptr;
+  std::string parentVersion;
+  if (!mode) {
+    // Merged over the theme in effect above: it depends on that theme's version.
+    parentTheme = e.parent_ ? &e.parent_->theme() : &rootTheme();
+    parentVersion = std::to_string(e.parent_ ? themeVersionOf(*e.parent_) : rootThemeVersion_);
+  }
+  const Brightness brightness = !mode ? parentTheme->brightness
                                 : *mode == "dark"  ? Brightness::Dark
                                 : *mode == "light" ? Brightness::Light
                                                    : store_.state().displayBrightness;
-  const std::string source = *themeText + "|" + mode.value_or("") + "|" + brightnessName(brightness);
-  if (source == e.ownThemeSource_) return;
-  const Theme* parentTheme = nullptr;
-  if (!mode) parentTheme = e.parent_ ? &e.parent_->theme() : &rootTheme();
+  const std::string source = *themeText + "|" + mode.value_or("") + "|" +
+                             (mode ? brightnessName(brightness) : parentVersion);
+  if (source == e.ownThemeSource_) return false;
   e.ownTheme_ = std::make_shared<Theme>(parseTheme(c, "theme", brightness, parentTheme));
   e.ownThemeSource_ = source;
+  e.ownThemeVersion_ = ++themeVersions_;
+  return true;
 }
 
 void ElementTree::applyControl(Element& e, ControlPtr next) {
   ControlPtr previous = next ? e.control_ : nullptr;
   if (next) e.control_ = std::move(next);
-  const Control& c = *e.control_;
-  updateInherited(e);
-  e.host_->setLayoutParams(layoutParamsFor(c, e.parentControl()));
-  applyVisualDecorations(*e.host_, c);
-  if (auto key = c.attrString("key"); key && !key->empty() && key->rfind("test:", 0) != 0) registerKey(*key, &e);
+  const InheritedChange inherited = updateInherited(e);
+  e.decorations_->apply(!previous);
+  updateKey(e);
+  if (&e == root_) rebuildKeys();  // the page's build starts the registry afresh
   ++e.updateCount_;
   e.behaviour_->update(e, previous.get());
+  // Disabled, adaptive, right-to-left and the theme reach into the subtree.
+  if (previous && inherited != InheritedChange::None) propagateInherited(e, inherited);
 }
 
 void ElementTree::reconcileChildren(Element& e, const AppState& state) {
@@ -183,15 +256,22 @@ void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   e.behaviour_->childrenChanged(e);
 }
 
-void ElementTree::refresh(Element& e, const AppState& state) {
+void ElementTree::refresh(Element& e, const AppState& state, bool childChanged) {
   ControlPtr next = state.controlPtr(e.id_);
   if (!next) return;  // removed: its parent drops it
-  if (next != e.control_) applyControl(e, std::move(next));
+  if (next != e.control_) {
+    applyControl(e, std::move(next));
+  } else if (childChanged) {
+    // Its own value is the same but a child's changed: the behaviour is told with `previous`
+    // equal to the current control (controls that show their children's values re-read them).
+    ++e.updateCount_;
+    e.behaviour_->update(e, e.control_.get());
+  }
   reconcileChildren(e, state);
 }
 
 void ElementTree::updateAll(Element& e, const AppState& state) {
-  refresh(e, state);
+  refresh(e, state, false);
   // Copy: refreshing a child can reconcile its own children, never this list.
   const std::vector<Element*> children = e.children_;
   for (Element* child : children)
@@ -200,6 +280,11 @@ void ElementTree::updateAll(Element& e, const AppState& state) {
 
 void ElementTree::onStateChanged(const AppState& state, const ChangedIds& changed) {
   if (!root_) return;
+  if (state.displayBrightness != brightness_) {
+    // The page's theme and every "system" theme scope follow the platform brightness.
+    brightness_ = state.displayBrightness;
+    restyle();
+  }
   if (changed.all) {
     updateAll(*root_, state);
     return;
@@ -225,7 +310,7 @@ void ElementTree::onStateChanged(const AppState& state, const ChangedIds& change
   std::vector<std::pair<std::string, Element*>> live;
   for (Element* t : targets) live.emplace_back(t->id_, t);
   for (auto& [id, e] : live)
-    if (element(id) == e) refresh(*e, state);
+    if (element(id) == e) refresh(*e, state, true);
 }
 
 }  // namespace dorvo

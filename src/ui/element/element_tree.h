@@ -54,10 +54,18 @@ class ElementTree : public QObject {
   void onStateChanged(const AppState& state, const ChangedIds& changed);
   Element* createElement(const std::string& id, Element* parent, const AppState& state);
   void destroyElement(Element* element);
-  void refresh(Element& element, const AppState& state);
+  void refresh(Element& element, const AppState& state, bool childChanged);
   void applyControl(Element& element, ControlPtr next);
   void reconcileChildren(Element& element, const AppState& state);
-  void updateInherited(Element& element);
+  // Recomputes disabled, adaptive, right-to-left and the theme scope, and says what changed.
+  enum class InheritedChange { None, Flags, Theme };
+  InheritedChange updateInherited(Element& element);
+  bool updateThemeScope(Element& element);
+  uint64_t themeVersionOf(const Element& element) const;
+  void propagateInherited(Element& element, InheritedChange change);
+  void restyleSubtree(Element& element);
+  void updateKey(Element& element);
+  void rebuildKeys();
   void updateAll(Element& element, const AppState& state);
 
   Store& store_;
@@ -67,6 +75,9 @@ class ElementTree : public QObject {
   Element* root_ = nullptr;
   QPointer<LayoutRoot> layoutRoot_;
   std::shared_ptr<const Theme> rootTheme_;
+  uint64_t themeVersions_ = 0, rootThemeVersion_ = 0;
+  Brightness brightness_ = Brightness::Light;
+  bool restyling_ = false;
   std::map<QString, QQmlComponent*> components_;
   std::unordered_map<std::string, Element*> keys_;
   int subscription_ = 0;

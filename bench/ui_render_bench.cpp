@@ -1,0 +1,155 @@
+// Rendering figures on a real window (run under scripts/with-display.sh): first frame time and
+// resident memory for pages of 1,000 and 10,000 controls, and the cost of one text change
+// until the next frame in pages of 100 and 10,000 controls (compare the two: the change should
+// cost about the same whatever the page size).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "core/control_backend.h"
+#include "core/protocol/message.h"
+#include "core/store/store.h"
+#include "ui/element/element_tree.h"
+
+using namespace dorvo;
+
+namespace {
+
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct NullBackend : DorvoControlBackend {
+  void triggerControlEvent(const std::string&, const std::string&, const std::string&) override {}
+  void updateControlState(const std::string&, const StringPairs&, bool, bool) override {}
+  void subscribeMethods(const std::string&, MethodHandler) override {}
+  void unsubscribeMethods(const std::string&) override {}
+};
+
+enum class Kind { Texts, Containers };
+
+// page → view → row of 10 columns sharing `count` leaves: texts, or containers with a border,
+// rounded corners and a shadow, each holding a text.
+SessionPayload pageOf(int count, Kind kind) {
+  SessionPayload s{"s", {}};
+  auto add = [&](const std::string& json) {
+    ControlPtr c = decodeControl(json);
+    s.controls.emplace_back(c->id, c);
+  };
+  const int columns = 10;
+  std::string columnIds;
+  for (int k = 0; k < columns; ++k) columnIds += (k ? ",\"c" : "\"c") + std::to_string(k) + "\"";
+  add(R"({"i":"page","p":"","t":"page","c":["v"]})");
+  add(R"({"i":"v","p":"page","t":"view","padding":"0","c":["r"]})");
+  add(R"({"i":"r","p":"v","t":"row","c":[)" + columnIds + "]}");
+  for (int k = 0; k < columns; ++k) {
+    std::string ids;
+    const int first = k * count / columns, last = (k + 1) * count / columns;
+    for (int i = first; i < last; ++i) ids += (i > first ? ",\"" : "\"") + std::string(kind == Kind::Texts ? "t" : "b") + std::to_string(i) + "\"";
+    add(R"({"i":"c)" + std::to_string(k) + R"(","p":"r","t":"column","spacing":"0","c":[)" + ids + "]}");
+    for (int i = first; i < last; ++i) {
+      const std::string t = "t" + std::to_string(i), parent = "c" + std::to_string(k);
+      if (kind == Kind::Containers) {
+        const std::string b = "b" + std::to_string(i);
+        add(R"({"i":")" + b + R"(","p":")" + parent + R"(","t":"container","padding":"2","bgcolor":"#eeeeee",)"
+            R"("border":"{\"w\":1,\"c\":\"#888888\"}","borderradius":"4",)"
+            R"("shadow":"{\"blur_radius\":3,\"color\":\"#40000000\",\"offset\":[0,1]}","c":[")" + t + R"("]})");
+        add(R"({"i":")" + t + R"(","p":")" + b + R"(","t":"text","value":"item )" + std::to_string(i) + R"(","c":[]})");
+      } else {
+        add(R"({"i":")" + t + R"(","p":")" + parent + R"(","t":"text","value":"item )" + std::to_string(i) + R"(","c":[]})");
+      }
+    }
+  }
+  return s;
+}
+
+struct Scene {
+  Store store{Ports{}};
+  NullBackend backend;
+  QQmlEngine engine;
+  QQuickWindow window;
+  LayoutRoot* root = nullptr;
+  std::unique_ptr<ElementTree> tree;
+
+  Scene() {
+    window.resize(800, 600);
+    root = new LayoutRoot(window.contentItem());
+    root->setSize(QSizeF(800, 600));
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    window.grabWindow();  // the empty window's first frame is not the page's
+  }
+  ~Scene() {
+    tree.reset();
+    delete root;
+  }
+  // Loads the page, lays it out and renders one frame.
+  void load(int count, Kind kind) {
+    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind), false, std::nullopt}});
+    tree = std::make_unique<ElementTree>(store, backend, engine);
+    tree->mountRoot(root);
+    frame();
+  }
+  void frame() {
+    root->layoutNow();
+    window.grabWindow();
+  }
+};
+
+void firstFrame(benchmark::State& state, Kind kind) {
+  const int count = int(state.range(0));
+  double rssDelta = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>();
+    const double before = residentMiB();
+    state.ResumeTiming();
+    scene->load(count, kind);
+    state.PauseTiming();
+    rssDelta = residentMiB() - before;
+    scene.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  state.counters["rss_MiB"] = rssDelta;
+  state.counters["KiB_per_control"] = rssDelta * 1024.0 / count;
+  state.counters["rss_total_MiB"] = residentMiB();
+}
+
+void BM_FirstFrameTexts(benchmark::State& state) { firstFrame(state, Kind::Texts); }
+void BM_FirstFrameContainers(benchmark::State& state) { firstFrame(state, Kind::Containers); }
+
+// One text's value changes; the time runs until the next frame is rendered.
+void BM_OneTextChange(benchmark::State& state) {
+  Scene scene;
+  scene.load(int(state.range(0)), Kind::Texts);
+  int n = 0;
+  for (auto _ : state) {
+    scene.store.dispatch(UpdateControlPropsAction{{{PropsUpdate{"t1", {{"value", "changed " + std::to_string(++n)}}}}}});
+    scene.frame();
+  }
+}
+
+BENCHMARK(BM_FirstFrameTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstFrameContainers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OneTextChange)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// A reusable fixture for element-tree tests: a Store on fake ports, a backend that records what
+// controls send, a shown QQuickWindow with a LayoutRoot, and an ElementTree on top. Controls
+// are given as small JSON objects in the wire format ({"i": id, "p": parent, "t": type, "c":
+// [children], ...properties}); "c" may be left out.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/control_backend.h"
+#include "core/fakes.h"
+#include "core/protocol/message.h"
+#include "core/store/store.h"
+#include "ui/element/element.h"
+#include "ui/element/element_tree.h"
+
+namespace dorvo::uitest {
+
+// A control from JSON; "c" (children) may be left out.
+inline ControlPtr control(std::string json) {
+  if (json.find("\"c\":") == std::string::npos) json.insert(json.rfind('}'), R"(,"c":[])");
+  return decodeControl(json);
+}
+
+// Records events and state updates; state updates reach the store first, as the session does.
+class RecordingBackend : public DorvoControlBackend {
+ public:
+  struct Event {
+    std::string id, name, data;
+    friend bool operator==(const Event&, const Event&) = default;
+  };
+  struct Update {
+    std::string id;
+    StringPairs props;
+  };
+  std::vector<Event> events;
+  std::vector<Update> updates;
+  Store* store = nullptr;
+
+  void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
+    events.push_back({id, name, data});
+  }
+  void updateControlState(const std::string& id, const StringPairs& props, bool client, bool) override {
+    updates.push_back({id, props});
+    if (client && store) store->dispatch(UpdateControlPropsAction{{{PropsUpdate{id, props}}}});
+  }
+  void subscribeMethods(const std::string&, MethodHandler) override {}
+  void unsubscribeMethods(const std::string&) override {}
+};
+
+class UiFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend.store = &store;
+    window.resize(400, 300);
+    root = new LayoutRoot(window.contentItem());
+    root->setSize(QSizeF(400, 300));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void TearDown() override {
+    tree.reset();
+    delete root;
+  }
+
+  // Replaces the whole tree with `controls` (the page included) and mounts it on first use.
+  void load(const std::vector<std::string>& controls) {
+    SessionPayload session{"s", {}};
+    for (const auto& json : controls) {
+      ControlPtr c = control(json);
+      session.controls.emplace_back(c->id, c);
+    }
+    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
+    if (!tree) {
+      tree = std::make_unique<ElementTree>(store, backend, engine);
+      tree->mountRoot(root);
+    }
+    layout();
+  }
+  // A page holding one view "v" (padding 0) holding `children` (JSON controls with "p":"v"), plus
+  // any further controls they refer to.
+  void loadView(const std::vector<std::string>& children, const std::vector<std::string>& more = {}) {
+    std::string ids;
+    for (const auto& json : children) ids += (ids.empty() ? "\"" : ",\"") + control(json)->id + "\"";
+    std::vector<std::string> all = {R"({"i":"page","p":"","t":"page","c":["v"]})",
+                                    R"({"i":"v","p":"page","t":"view","padding":"0","c":[)" + ids + "]}"};
+    all.insert(all.end(), children.begin(), children.end());
+    all.insert(all.end(), more.begin(), more.end());
+    load(all);
+  }
+  void add(const std::vector<std::string>& controls) {
+    AddPageControlsPayload payload;
+    for (const auto& json : controls) payload.controls.push_back(control(json));
+    store.dispatch(AddPageControlsAction{std::move(payload)});
+    layout();
+  }
+  void update(const std::string& id, std::vector<std::pair<std::string, std::string>> values) {
+    store.dispatch(UpdateControlPropsAction{{{PropsUpdate{id, std::move(values)}}}});
+    layout();
+  }
+  void remove(std::vector<std::string> ids) {
+    store.dispatch(RemoveControlAction{{std::move(ids)}});
+    layout();
+  }
+  // Runs the pending layout pass now.
+  void layout() { root->layoutNow(); }
+  // Lets the window run until its next layout pass has happened (polish before a frame).
+  void waitForLayout() {
+    const int before = root->passCount();
+    QTest::qWaitFor([&] { return root->passCount() > before || !root->topHost() || !root->topHost()->needsLayout(); },
+                    1000);
+  }
+
+  Element* element(const std::string& id) const { return tree->element(id); }
+  ControlHost* host(const std::string& id) const {
+    Element* e = element(id);
+    return e ? e->host() : nullptr;
+  }
+  QQuickItem* skin(const std::string& id) const { return host(id) ? host(id)->content() : nullptr; }
+  QRectF rectInWindow(const std::string& id) const {
+    return host(id)->mapRectToScene(QRectF(QPointF(), host(id)->size()));
+  }
+
+  fakes::FakePorts ports;
+  Store store{ports.ports()};
+  RecordingBackend backend;
+  QQmlEngine engine;
+  QQuickWindow window;
+  LayoutRoot* root = nullptr;
+  std::unique_ptr<ElementTree> tree;
+};
+
+}  // namespace dorvo::uitest
