@@ -1,0 +1,55 @@
+#pragma once
+// BoxDecorationItem: paints a BoxDecoration (shadows, fill colour, gradient, background image,
+// border; per-corner radii or a circle) in its bounds through the scene graph. Fill and border
+// are vertex-coloured triangles with a half-pixel feathered edge; shadows are 9-patch quads
+// over a blurred texture shared per window; a gradient is a small texture per box. Nothing is
+// rendered into a per-item layer. Geometry is rebuilt only when the decoration or size changes.
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <optional>
+
+#include "core/decode/image_enums.h"
+#include "ui/paint/box_decoration.h"
+
+namespace dorvo {
+
+class ShadowTextureCache;
+
+// Where a picture of `source` size lands in `box` under `fit` (centred; may overhang the box).
+QRectF fittedRect(std::optional<BoxFit> fit, QSizeF source, const QRectF& box);
+
+class BoxDecorationItem : public QQuickItem {
+  Q_OBJECT
+ public:
+  explicit BoxDecorationItem(QQuickItem* parent = nullptr);
+
+  const BoxDecoration& decoration() const { return decoration_; }
+  void setDecoration(const BoxDecoration& decoration);
+
+  // A picture painted over the colour and gradient, clipped to the box's rectangle.
+  void setBackgroundImage(const QImage& image, std::optional<BoxFit> fit, double opacity);
+  void clearBackgroundImage();
+  bool hasBackgroundImage() const { return !image_.isNull(); }
+  const QImage& backgroundImage() const { return image_; }
+
+  // Scene-graph counters (tests, benchmarks): geometry rebuilds so far.
+  int rebuildCount() const { return rebuilds_; }
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+ private:
+  BoxDecoration decoration_;
+  QImage image_;
+  std::optional<BoxFit> imageFit_;
+  double imageOpacity_ = 1;
+  bool imageChanged_ = false;
+  bool dirty_ = true;
+  QPointer<ShadowTextureCache> shadows_;
+  int rebuilds_ = 0;
+};
+
+}  // namespace dorvo

@@ -1,0 +1,186 @@
+// "container" on real items in a real window: box geometry (size, margin, padding, alignment),
+// the pointer events it reports and their data, implicit animation, and what the shared box
+// painter puts on screen (fill, border, rounded corners, shadow).
+#include <QTest>
+
+#include "ui/controls/container_control.h"
+#include "ui/paint/box_decoration_item.h"
+#include "ui/paint/box_textures.h"
+#include "ui_fixture.h"
+
+using namespace dorvo;
+using namespace dorvo::uitest;
+
+namespace {
+
+class ContainerTest : public UiFixture {
+ protected:
+  ContainerSurface* surface(const std::string& id) const { return qobject_cast<ContainerSurface*>(skin(id)); }
+  QPoint centreOf(const std::string& id) const { return rectInWindow(id).center().toPoint(); }
+  std::vector<RecordingBackend::Event> eventsNamed(const std::string& name) const {
+    std::vector<RecordingBackend::Event> out;
+    for (const auto& e : backend.events)
+      if (e.name == name) out.push_back(e);
+    return out;
+  }
+};
+
+struct GeometryCase {
+  const char* name;
+  std::string props;      // the container's properties
+  bool withChild;         // a 20 × 10 content child
+  QRectF host;            // the container in the view
+  QRectF child;           // the child in the container
+};
+
+class ContainerGeometryTest : public ContainerTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(ContainerGeometryTest, SizesAndPlacesItsChild) {
+  const GeometryCase& g = GetParam();
+  const std::string children = g.withChild ? R"("c":["k"])" : R"("c":[])";
+  loadView({R"({"i":"b","p":"v","t":"container",)" + g.props + "," + children + "}"},
+           {R"({"i":"k","p":"b","t":"container","n":"content","width":"20","height":"10"})"});
+  EXPECT_EQ(QRectF(host("b")->position(), host("b")->size()), g.host);
+  if (g.withChild) EXPECT_EQ(QRectF(host("k")->position(), host("k")->size()), g.child);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ContainerGeometryTest,
+    ::testing::Values(
+        GeometryCase{"FixedSizeMarginPadding", R"("width":"100","height":"50","margin":"10","padding":"5")", true,
+                     {0, 0, 120, 70}, {15, 15, 90, 40}},  // a fixed box makes the child fill it
+        GeometryCase{"WrapsChildWithPadding", R"("padding":"{\"l\":4,\"t\":6,\"r\":8,\"b\":2}")", true,
+                     {0, 0, 32, 18}, {4, 6, 20, 10}},
+        GeometryCase{"AlignsChildInFixedBox", R"("width":"200","height":"100","alignment":"{\"x\":0,\"y\":0}")", true,
+                     {0, 0, 200, 100}, {90, 45, 20, 10}},
+        GeometryCase{"AlignsBottomRightInsidePadding",
+                     R"("width":"100","height":"60","padding":"10","alignment":"{\"x\":1,\"y\":1}")", true,
+                     {0, 0, 100, 60}, {70, 40, 20, 10}},
+        GeometryCase{"EmptyFillsBoundedWidthOnly", R"("bgcolor":"red")", false, {0, 0, 400, 0}, {}},
+        GeometryCase{"EmptyWithHeight", R"("height":"30","margin":"{\"l\":5}")", false, {0, 0, 400, 30}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContainerTest, ClickAndTapDownCarryTheSpecifiedData) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"50","margin":"10","onclick":"true","ontapdown":"true"})"});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(30, 20));
+  ASSERT_EQ(backend.events.size(), 2u);
+  EXPECT_EQ(backend.events[0], (RecordingBackend::Event{"b", "tap_down", R"({"lx":30.0,"ly":20.0,"gx":30.0,"gy":20.0})"}));
+  EXPECT_EQ(backend.events[1], (RecordingBackend::Event{"b", "click", ""}));
+  EXPECT_EQ(surface("b")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(ContainerTest, NoEventsWithoutAHandlerOrWhenDisabled) {
+  loadView({R"({"i":"a","p":"v","t":"container","width":"100","height":"40","ontapdown":"true"})",
+            R"({"i":"d","p":"v","t":"container","width":"100","height":"40","onclick":"true","ink":"true","disabled":"true"})"});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf("a"));
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf("d"));
+  EXPECT_TRUE(backend.events.empty());
+  EXPECT_EQ(surface("d")->rippleCount(), 0);
+}
+
+TEST_F(ContainerTest, UrlOpensWithoutClickEvent) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","url":"https://example.org/x","urltarget":"_blank"})"});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf("b"));
+  EXPECT_TRUE(backend.events.empty());
+  ASSERT_EQ(ports.urlLauncher.launched.size(), 1u);
+  EXPECT_EQ(ports.urlLauncher.launched[0].url, "https://example.org/x");
+  EXPECT_TRUE(ports.urlLauncher.launched[0].external);
+  EXPECT_EQ(surface("b")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(ContainerTest, LongPressReplacesTheClick) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","onclick":"true","onlongpress":"true"})"});
+  QTest::mousePress(&window, Qt::LeftButton, {}, centreOf("b"));
+  QTest::qWait(700);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf("b"));
+  ASSERT_EQ(backend.events.size(), 1u);
+  EXPECT_EQ(backend.events[0], (RecordingBackend::Event{"b", "long_press", ""}));
+}
+
+TEST_F(ContainerTest, HoverReportsEnterAndLeave) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","onhover":"true"})"});
+  QTest::mouseMove(&window, QPoint(300, 200));
+  QTest::mouseMove(&window, QPoint(50, 20));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eventsNamed("hover").size() == 1; }, 2000));
+  QTest::mouseMove(&window, QPoint(300, 200));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eventsNamed("hover").size() == 2; }, 2000));
+  ASSERT_EQ(eventsNamed("hover").size(), 2u);
+  EXPECT_EQ(eventsNamed("hover")[0].data, "true");
+  EXPECT_EQ(eventsNamed("hover")[1].data, "false");
+}
+
+TEST_F(ContainerTest, InkRippleOnlyWithAHandler) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","onclick":"true","ink":"true"})",
+            R"({"i":"n","p":"v","t":"container","width":"100","height":"40","ink":"true"})"});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf("b"));
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf("n"));
+  EXPECT_EQ(surface("b")->rippleCount(), 1);
+  EXPECT_EQ(surface("n")->rippleCount(), 0);
+  EXPECT_EQ(eventsNamed("click").size(), 1u);
+}
+
+TEST_F(ContainerTest, AnimatesWidthAndReportsTheEndOnce) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","animate":"200","onanimationend":"true","bgcolor":"red"})"});
+  EXPECT_EQ(host("b")->width(), 100);
+  update("b", {{"width", "200"}});
+  QTest::qWait(60);
+  waitForLayout();
+  EXPECT_GT(host("b")->width(), 100);
+  EXPECT_LT(host("b")->width(), 200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !eventsNamed("animation_end").empty(); }, 2000));
+  QTest::qWait(50);
+  ASSERT_EQ(eventsNamed("animation_end").size(), 1u);
+  layout();
+  EXPECT_EQ(host("b")->width(), 200);
+  EXPECT_EQ(eventsNamed("animation_end")[0].data, "container");
+}
+
+TEST_F(ContainerTest, DecodingErrorsShowAnErrorInsteadOfTheBox) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","imagesrcbase64":"@@@"})"});
+  bool found = false;
+  for (QQuickItem* item : skin("b")->childItems())
+    if (item->property("message").toString().startsWith("Error decoding base64: ")) found = true;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {
+  window.setColor(Qt::white);
+  loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","margin":"40","bgcolor":"#ff0000","border":"{\"t\":{\"c\":\"#0000ff\",\"w\":4},\"r\":{\"c\":\"#0000ff\",\"w\":4},\"b\":{\"c\":\"#0000ff\",\"w\":4},\"l\":{\"c\":\"#0000ff\",\"w\":4}}","borderradius":"20","shadow":"{\"color\":\"#000000\",\"blur_radius\":8,\"offset\":{\"x\":0,\"y\":10}}"})"});
+  QTest::qWait(50);
+  const QImage image = window.grabWindow();
+  const QRect box = rectInWindow("b").adjusted(40, 40, -40, -40).toRect();  // the decoration
+  ASSERT_EQ(box, QRect(40, 40, 120, 80));
+  EXPECT_EQ(QColor(image.pixel(box.center())), QColor(Qt::red));
+  EXPECT_EQ(QColor(image.pixel(box.left() + 1, box.center().y())), QColor(Qt::blue));   // border, left edge
+  const QColor corner(image.pixel(box.left() + 1, box.top() + 1));                        // outside the round
+  EXPECT_NE(corner, QColor(Qt::red));
+  EXPECT_NE(corner, QColor(Qt::blue));
+  const QColor shadow(image.pixel(box.center().x(), box.bottom() + 6));
+  const QColor page(image.pixel(box.center().x(), box.bottom() + 60));  // beyond the shadow
+  EXPECT_LT(qGray(shadow.rgb()) + 20, qGray(page.rgb()));
+  image.save("/tmp/box-paint.png");
+}
+
+TEST(BoxTextures, ShadowPatchIsOpaqueInsideAndFadesOutside) {
+  const ShadowPatch patch = makeShadowPatch(qRgba(0, 0, 0, 255), 8, 4);
+  const int n = patch.image.width();
+  EXPECT_EQ(n, 2 * patch.corner + 1);
+  EXPECT_GT(qAlpha(patch.image.pixel(n / 2, n / 2)), 240);
+  EXPECT_LT(qAlpha(patch.image.pixel(0, n / 2)), 8);
+}
+
+TEST(BoxTextures, LinearGradientRunsAlongOneRow) {
+  Gradient g;
+  g.colors = {Color::fromArgb(0xffff0000), Color::fromArgb(0xff0000ff)};
+  g.begin = {-1, 0};
+  g.end = {1, 0};
+  const QImage image = renderGradient(g, QSizeF(100, 50));
+  ASSERT_EQ(image.height(), 1);
+  EXPECT_GT(qRed(image.pixel(0, 0)), 240);
+  EXPECT_GT(qBlue(image.pixel(image.width() - 1, 0)), 240);
+  g.tileMode = TileMode::Decal;
+  g.end = {0, 0};  // the second half lies beyond the end: transparent
+  EXPECT_EQ(qAlpha(renderGradient(g, QSizeF(100, 50)).pixel(90, 0)), 0);
+}
+
+}  // namespace
