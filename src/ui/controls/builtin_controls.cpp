@@ -1,6 +1,9 @@
 #include "ui/controls/builtin_controls.h"
 
+#include "ui/controls/container_control.h"
 #include "ui/controls/flex_control.h"
+#include "ui/controls/icon_control.h"
+#include "ui/controls/image_control.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/responsive_row_control.h"
 #include "ui/controls/stack_control.h"
@@ -18,6 +21,9 @@ void registerBuiltInBehaviours() {
     registerBehaviour("stack", [] { return std::make_unique<StackControl>(); });
     registerBehaviour("responsiverow", [] { return std::make_unique<ResponsiveRowControl>(); });
     registerBehaviour("text", [] { return std::make_unique<TextControl>(); });
+    registerBehaviour("icon", [] { return std::make_unique<IconControl>(); });
+    registerBehaviour("image", [] { return std::make_unique<ImageControl>(); });
+    registerBehaviour("container", [] { return std::make_unique<ContainerControl>(); });
     return true;
   }();
   (void)once;
