@@ -54,7 +54,8 @@ def test_kit_app_registers_reports_and_handles_a_click(dorvo_bin, client_env, tm
         geometry = dict(kv.split("=") for kv in subprocess.run(
             ["xdotool", "getwindowgeometry", "--shell", window[0]], capture_output=True, text=True,
             timeout=10).stdout.split())
-        x = int(geometry["X"]) + int(geometry["WIDTH"]) // 2
+        # The container fills the view's height; its width is its content's (views align to the start).
+        x = int(geometry["X"]) + 30
         y = int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True, timeout=10)
         assert wait_for(lambda: any(l.startswith("click") for l in lines(log)), 15), lines(log)
