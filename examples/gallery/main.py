@@ -8,8 +8,10 @@ def section(title: str, *controls: Control) -> Column:
     return Column([Text(title, theme_style="titleMedium", weight="w600"), *controls], spacing=8)
 
 
-def swatch(color: str, label: str, **box) -> Container:
-    return Container(Text(label, color="white", size=12), width=96, height=56, bgcolor=color,
+def swatch(color: str | None, label: str, label_color: str = "white", **box) -> Container:
+    if color:
+        box["bgcolor"] = color
+    return Container(Text(label, color=label_color, size=12), width=96, height=56,
                      alignment={"x": 0, "y": 0}, **box)
 
 
@@ -57,13 +59,13 @@ def main(page: dorvo.Page) -> None:
             "Containers",
             Row([
                 swatch("deepPurple", "radius", border_radius=16, data="radius", on_click=clicked),
-                swatch("white", "border", border={"l": {"w": 3, "c": "pink"}, "t": {"w": 3, "c": "pink"},
+                swatch("white", "border", label_color="pink", border={"l": {"w": 3, "c": "pink"}, "t": {"w": 3, "c": "pink"},
                                                   "r": {"w": 3, "c": "pink"}, "b": {"w": 3, "c": "pink"}},
                        data="border", on_click=clicked),
                 swatch("amber", "shadow", border_radius=8,
                        shadow=[{"blur_radius": 12, "spread_radius": 1, "color": "black26",
                                 "offset": {"x": 0, "y": 4}}], data="shadow", on_click=clicked),
-                swatch("cyan", "gradient", border_radius=8,
+                swatch(None, "gradient", border_radius=8,
                        gradient={"type": "linear", "colors": ["cyan", "indigo"],
                                  "begin": {"x": -1, "y": -1}, "end": {"x": 1, "y": 1}},
                        data="gradient", on_click=clicked),
