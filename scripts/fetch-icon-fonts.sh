@@ -16,9 +16,9 @@ installed_version() {
 }
 
 needed=()
-for spec in "${PINNED[@]}"; do
-  name=${spec%@*} version=${spec##*@}
-  [ "$(installed_version "$name")" = "$version" ] || needed+=("$spec")
+for package in "${PINNED[@]}"; do
+  name=${package%@*} version=${package##*@}
+  [ "$(installed_version "$name")" = "$version" ] || needed+=("$package")
 done
 ((${#needed[@]})) || exit 0
 
