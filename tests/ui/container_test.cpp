@@ -158,7 +158,6 @@ TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {
   const QColor shadow(image.pixel(box.center().x(), box.bottom() + 6));
   const QColor page(image.pixel(box.center().x(), box.bottom() + 60));  // beyond the shadow
   EXPECT_LT(qGray(shadow.rgb()) + 20, qGray(page.rgb()));
-  image.save("/tmp/box-paint.png");
 }
 
 TEST(BoxTextures, ShadowPatchIsOpaqueInsideAndFadesOutside) {
