@@ -109,6 +109,19 @@ void addBorder(ColoredMesh& mesh, const BoxOutline& o, int segments, const Borde
   mesh.ring(outer, feather, n);
 }
 
+// A node drawing `geometry` with `texture`, linearly filtered; it owns both geometry and material.
+QSGGeometryNode* texturedNode(QSGGeometry* geometry, QSGTexture* texture) {
+  auto* node = new QSGGeometryNode;
+  node->setGeometry(geometry);
+  node->setFlag(QSGNode::OwnsGeometry);
+  auto* material = new QSGTextureMaterial;
+  material->setTexture(texture);
+  material->setFiltering(QSGTexture::Linear);
+  node->setMaterial(material);
+  node->setFlag(QSGNode::OwnsMaterial);
+  return node;
+}
+
 // Textured triangles over a convex outline, texture coordinates spanning `box`.
 QSGGeometryNode* texturedOutline(const BoxOutline& o, int segments, const QRectF& box, QSGTexture* texture) {
   const auto loop = roundedOutline(o.rect, o.radii, segments);
@@ -120,15 +133,7 @@ QSGGeometryNode* texturedOutline(const BoxOutline& o, int segments, const QRectF
     v[i].set(float(p.x()), float(p.y()), float((p.x() - box.x()) / std::max(1.0, box.width())),
              float((p.y() - box.y()) / std::max(1.0, box.height())));
   }
-  auto* node = new QSGGeometryNode;
-  node->setGeometry(geometry);
-  node->setFlag(QSGNode::OwnsGeometry);
-  auto* material = new QSGTextureMaterial;
-  material->setTexture(texture);
-  material->setFiltering(QSGTexture::Linear);
-  node->setMaterial(material);
-  node->setFlag(QSGNode::OwnsMaterial);
-  return node;
+  return texturedNode(geometry, texture);
 }
 
 // A 3 × 3 patch quad grid over `target`; the texture's corners are `corner` of `textureSize` px.
@@ -150,15 +155,7 @@ QSGGeometryNode* ninePatch(const QRectF& target, int corner, int textureSize, QS
       const quint16 a = quint16(j * 4 + i), b = quint16(a + 1), d = quint16(a + 4), e = quint16(a + 5);
       for (quint16 k : {a, d, b, b, d, e}) *idx++ = k;
     }
-  auto* node = new QSGGeometryNode;
-  node->setGeometry(geometry);
-  node->setFlag(QSGNode::OwnsGeometry);
-  auto* material = new QSGTextureMaterial;
-  material->setTexture(texture);
-  material->setFiltering(QSGTexture::Linear);
-  node->setMaterial(material);
-  node->setFlag(QSGNode::OwnsMaterial);
-  return node;
+  return texturedNode(geometry, texture);
 }
 
 // The root of one box's nodes; owns the per-box textures.
