@@ -213,10 +213,17 @@ QSizeF TextLayout::measure(ControlHost& host, const BoxConstraints& c) {
 }
 
 void TextLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size) {
-  if (QQuickItem* text = host.content()) {
-    text->setPosition(QPointF(0, 0));
-    text->setSize(size);
-  }
+  QQuickItem* text = host.content();
+  if (!text) return;
+  text->setPosition(QPointF(0, 0));
+  text->setSize(size);
+  // Clip only text that spills out of its box: a clipping item breaks the renderer's batches, and
+  // most texts fit.
+  const bool spills = text->property("contentWidth").toDouble() > size.width() + 0.5 ||
+                      text->property("contentHeight").toDouble() > size.height() + 0.5;
+  const bool clips = spills && host.element() &&
+                     parseTextOverflow(host.element()->control().attrString("overflow")) != TextOverflow::Visible;
+  if (text->clip() != clips) text->setClip(clips);
 }
 
 std::unique_ptr<LayoutStrategy> TextControl::createLayout(Element&) { return std::make_unique<TextLayout>(); }
@@ -296,7 +303,9 @@ void TextControl::apply(Element& element) {
   const Theme& theme = element.theme();
   const TextStyle style = textControlStyle(c, theme, !spans_.empty());
   const QString value = QString::fromStdString(c.attrString("value", ""));
-  const bool rich = !spans_.empty() || style.backgroundColor || style.decorationColor || style.decorationStyle;
+  // Plain text is an order of magnitude cheaper to lay out than a rich-text document; only spans
+  // and a background colour need the document.
+  const bool rich = !spans_.empty() || style.backgroundColor;
   skin_->setProperty("font", fontFor(style));
   skin_->setProperty("color", toQColor(*style.color));
   skin_->setProperty("textFormat", rich ? 1 /*RichText*/ : 0 /*PlainText*/);
@@ -311,7 +320,6 @@ void TextControl::apply(Element& element) {
     skin_->setProperty("wrapMode", noWrap ? 0 /*NoWrap*/ : 4 /*WrapAtWordBoundaryOrAnywhere*/);
     const TextOverflow overflow = parseTextOverflow(c.attrString("overflow"));
     skin_->setProperty("elide", overflow == TextOverflow::Ellipsis ? int(Qt::ElideRight) : int(Qt::ElideNone));
-    skin_->setProperty("clip", overflow != TextOverflow::Visible);
     // Line height (a multiple of the font size); the selectable skin keeps the font's own.
     const bool fixed = style.height && style.fontSize;
     skin_->setProperty("lineHeightMode", fixed ? 1 /*FixedHeight*/ : 0 /*ProportionalHeight*/);
@@ -320,7 +328,16 @@ void TextControl::apply(Element& element) {
     skin_->setProperty("wrapMode", 4 /*WrapAtWordBoundaryOrAnywhere*/);
   }
   hovered_.clear();
+  showHandCursor(false);
   element.host()->markNeedsLayout();
+}
+
+// Spans that can be tapped show the hand while hovered; elsewhere the skin's own cursor.
+void TextControl::showHandCursor(bool hand) {
+  if (!skin_) return;
+  if (hand) skin_->setCursor(Qt::PointingHandCursor);
+  else if (selectable_) skin_->setCursor(Qt::IBeamCursor);
+  else skin_->unsetCursor();
 }
 
 void TextControl::activateLink(const QString& link) {
@@ -338,6 +355,7 @@ void TextControl::hoverLink(const QString& link) {
   };
   if (const TextSpan* old = spanOf(hovered_); old && old->onExit) old->onExit();
   hovered_ = link;
+  showHandCursor(link.startsWith(QLatin1String("t:")));
   if (const TextSpan* now = spanOf(link); now && now->onEnter) now->onEnter();
 }
 

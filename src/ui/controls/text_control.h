@@ -56,6 +56,7 @@ class TextControl : public ControlBehaviour {
   // Link activation and hovering, as the skin reports them (tests call these too).
   void activateLink(const QString& link);
   void hoverLink(const QString& link);
+  void showHandCursor(bool hand);
 
  private:
   void ensureSkin(Element& element, bool selectable);

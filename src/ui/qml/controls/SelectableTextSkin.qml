@@ -17,13 +17,4 @@ TextEdit {
     selectedTextColor: color
     Accessible.role: Accessible.StaticText
     Accessible.name: semanticsLabel !== "" ? semanticsLabel : (textFormat === TextEdit.PlainText ? text : "")
-
-    Loader {
-        anchors.fill: parent
-        active: root.hoveredLink.startsWith("t:")
-        sourceComponent: MouseArea {
-            acceptedButtons: Qt.NoButton
-            cursorShape: Qt.PointingHandCursor
-        }
-    }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 
-// The skin of "text": a text item; the behaviour sets every property. Spans with handlers are
-// links: "t:…" ones can be tapped and show the hand cursor while hovered.
+// The skin of "text": a text item; the behaviour sets every property, including the hand cursor
+// over spans that can be tapped.
 Text {
     id: root
     property string semanticsLabel: ""
@@ -11,13 +11,4 @@ Text {
     renderType: Text.QtRendering
     Accessible.role: Accessible.StaticText
     Accessible.name: semanticsLabel !== "" ? semanticsLabel : (textFormat === Text.PlainText ? text : "")
-
-    Loader {
-        anchors.fill: parent
-        active: root.hoveredLink.startsWith("t:")
-        sourceComponent: MouseArea {
-            acceptedButtons: Qt.NoButton
-            cursorShape: Qt.PointingHandCursor
-        }
-    }
 }
