@@ -286,10 +286,13 @@ TEST_F(LayoutControlsTest, ViewsScrollLikeColumns) {
   EXPECT_EQ(viewport("v")->mapRectToItem(root, QRectF(QPointF(), viewport("v")->size())), QRectF(20, 20, 760, 560));
   EXPECT_DOUBLE_EQ(viewport("v")->maxExtent(), 990 - 560);
   EXPECT_EQ(rect("t1"), QRectF(20, 70, 50, 40));
+  viewport("v")->jumpTo(990 - 560);
+  EXPECT_FALSE(host("t1")->isVisible());  // scrolled out of sight
   update("v", {{"scroll", ""}});
   EXPECT_FALSE(viewport("v"));
   EXPECT_EQ(rect("t1"), QRectF(20, 70, 50, 40));
-  EXPECT_TRUE(host("t19")->isVisible());
+  EXPECT_TRUE(host("t1")->isVisible());
+  EXPECT_FALSE(host("t19")->isVisible());  // below the window
 }
 
 }  // namespace

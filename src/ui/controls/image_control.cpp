@@ -80,7 +80,7 @@ class ImageLayout : public LayoutStrategy {
   void arrange(ControlHost& host, const BoxConstraints& c, QSizeF size) override {
     ControlHost* error = errorContent(host);
     for (ControlHost* child : host.childHosts()) {
-      child->setVisible(child == error);
+      child->setHidden(child != error);
       if (child == error) child->arrange(QRectF(QPointF(), size));
     }
     if (QQuickItem* content = host.content()) {

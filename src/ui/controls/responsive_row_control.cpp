@@ -63,7 +63,7 @@ std::unique_ptr<LayoutStrategy> ResponsiveRowControl::createLayout(Element&) {
 
 void ResponsiveRowControl::childrenChanged(Element& element) {
   ControlBehaviour::childrenChanged(element);
-  for (ControlHost* child : element.host()->childHosts()) child->setVisible(error_.empty());
+  for (ControlHost* child : element.host()->childHosts()) child->setHidden(!error_.empty());
 }
 
 void ResponsiveRowControl::update(Element& element, const Control*) {
@@ -83,7 +83,7 @@ void ResponsiveRowControl::refresh(Element& element, const AppState& state) {
       auto layout = std::make_unique<ResponsiveRowLayout>();
       layout_ = layout.get();
       element.host()->setLayoutStrategy(std::move(layout));
-      for (ControlHost* child : element.host()->childHosts()) child->setVisible(true);
+      for (ControlHost* child : element.host()->childHosts()) child->setHidden(false);
     }
     if (!layout_) return;
     const bool changed = layout_->setGrid(config.grid);
@@ -106,7 +106,7 @@ void ResponsiveRowControl::showError(Element& element, const std::string& messag
   layout_ = nullptr;
   element.host()->setLayoutStrategy(std::make_unique<LeafLayout>(/*heightForWidth=*/true));
   element.host()->setContent(box);
-  for (ControlHost* child : element.host()->childHosts()) child->setVisible(false);
+  for (ControlHost* child : element.host()->childHosts()) child->setHidden(true);
 }
 
 }  // namespace dorvo

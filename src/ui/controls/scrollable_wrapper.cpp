@@ -61,7 +61,7 @@ void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMo
   if (mode == ScrollMode::None) {
     if (viewport_) {
       host->setChildContainer(nullptr);
-      for (ControlHost* child : host->childHosts()) child->setVisible(true);  // undo culling
+      for (ControlHost* child : host->childHosts()) child->setCulled(false);  // the viewport's culling
       if (host->content() == viewport_) host->setContent(nullptr);
       else viewport_->deleteLater();
       viewport_ = nullptr;

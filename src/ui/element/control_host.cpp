@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/element/decorations.h"
+#include "ui/layout/culling.h"
 
 namespace dorvo {
 
@@ -66,6 +67,16 @@ void ControlHost::setLayoutParams(const LayoutParams& params) {
   markNeedsLayout();
   // A parent lays its children out by their parameters (flex, position): it is dirty too.
   if (parentHost_) parentHost_->markNeedsLayout();
+}
+
+void ControlHost::setHidden(bool hidden) {
+  hidden_ = hidden;
+  setVisible(!hidden_ && !culled_);
+}
+
+void ControlHost::setCulled(bool culled) {
+  culled_ = culled;
+  setVisible(!hidden_ && !culled_);
 }
 
 void ControlHost::setContent(QQuickItem* content) {
@@ -239,6 +250,7 @@ void LayoutRoot::layoutNow() {
   const QSizeF size(width(), height());
   top_->measure(BoxConstraints::tight(size));
   top_->arrange(QRectF(QPointF(0, 0), size));
+  cullHosts(*this, QRectF(QPointF(0, 0), size));
   inPass_ = false;
 }
 

@@ -78,6 +78,19 @@ class ControlHost : public QQuickItem {
   void setLayoutRoot(LayoutRoot* root) { root_ = root; }
   LayoutRoot* layoutRoot() const;
 
+  // Visibility has two independent causes: the parent hides a child on purpose (an error shown
+  // in its place, no room in a responsive row), and culling hides what lies out of sight.
+  void setHidden(bool hidden);
+  bool isHidden() const { return hidden_; }
+  void setCulled(bool culled);
+  bool isCulled() const { return culled_; }
+  // Culling bookkeeping: whether some host below this one is culled.
+  bool hasCulledDescendants() const { return culledBelow_; }
+  void setHasCulledDescendants(bool culled) { culledBelow_ = culled; }
+  // A host drawn moved, scaled or rotated: its rectangle no longer says where it is seen.
+  void setTransformed(bool transformed) { transformed_ = transformed; }
+  bool isTransformed() const { return transformed_; }
+
   // Counters for tests and benchmarks.
   int measureCount() const { return measureCount_; }
   int arrangeCount() const { return arrangeCount_; }
@@ -95,6 +108,7 @@ class ControlHost : public QQuickItem {
   LayoutRoot* root_ = nullptr;
 
   bool dirty_ = true;
+  bool hidden_ = false, culled_ = false, culledBelow_ = false, transformed_ = false;
   std::optional<BoxConstraints> measuredFor_;
   QSizeF measuredSize_;
   BoxConstraints arrangedWith_;

@@ -135,6 +135,7 @@ DecorationTransform& Decorations::transform() {
   if (!transform_) {
     transform_ = new DecorationTransform(host_);
     transform_->appendToItem(host_);
+    host_->setTransformed(true);
     // The pivots and the offset are fractions of the size.
     connect(host_, &QQuickItem::widthChanged, transform_, &DecorationTransform::changed);
     connect(host_, &QQuickItem::heightChanged, transform_, &DecorationTransform::changed);

@@ -3,6 +3,8 @@
 #include <QEasingCurve>
 #include <QWheelEvent>
 
+#include "ui/layout/culling.h"
+
 namespace dorvo {
 namespace {
 
@@ -184,17 +186,7 @@ void ScrollViewport::syncScrollBar() {
 }
 
 void ScrollViewport::cull() {
-  const QRectF window(axis_ == Axis::Vertical ? QPointF(0, offset_) : QPointF(offset_, 0), size());
-  for (QQuickItem* child : content_->childItems()) {
-    const QRectF r(child->position(), child->size());
-    const bool inside = r.intersects(window) || (r.isEmpty() && window.contains(r.topLeft()));
-    // A child holding the keyboard focus stays (hiding it would take the focus away).
-    if (inside || child->hasActiveFocus()) {
-      if (!child->isVisible()) child->setVisible(true);
-    } else if (child->isVisible()) {
-      child->setVisible(false);
-    }
-  }
+  cullHosts(*content_, QRectF(axis_ == Axis::Vertical ? QPointF(0, offset_) : QPointF(offset_, 0), size()));
 }
 
 }  // namespace dorvo

@@ -45,7 +45,7 @@ class ScrollViewport : public QQuickItem {
   Q_INVOKABLE void thumbMoved(double position);  // thumb start, 0..1 of the track
   Q_INVOKABLE void thumbReleased();
 
-  // Shows the content's children that intersect the window and hides the rest.
+  // Shows the content's hosts that can be seen through the window and hides the rest.
   void cull();
 
  protected:

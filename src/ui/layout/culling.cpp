@@ -1,0 +1,53 @@
+#include "ui/layout/culling.h"
+
+#include <QQuickItem>
+
+#include "ui/element/control_host.h"
+
+namespace dorvo {
+namespace {
+
+bool meets(const QRectF& r, const QRectF& visible) {
+  return r.intersects(visible) || (r.isEmpty() && visible.contains(r.topLeft()));
+}
+
+// Shows every culled host below `host`.
+void uncullBelow(ControlHost& host) {
+  if (!host.hasCulledDescendants()) return;
+  for (ControlHost* child : host.childHosts()) {
+    if (!child) continue;
+    if (child->isCulled()) child->setCulled(false);
+    uncullBelow(*child);
+  }
+  host.setHasCulledDescendants(false);
+}
+
+}  // namespace
+
+bool cullHosts(QQuickItem& container, const QRectF& visible) {
+  bool anyCulled = false;
+  for (QQuickItem* item : container.childItems()) {
+    auto* host = qobject_cast<ControlHost*>(item);
+    if (!host) continue;
+    const QRectF r(host->position(), host->size());
+    // A host holding the keyboard focus stays (hiding it would take the focus away).
+    const bool seen = meets(r, visible) || host->hasActiveFocus() || host->isTransformed();
+    if (host->isCulled() != !seen) host->setCulled(!seen);
+    if (!seen) {
+      anyCulled = true;
+      continue;
+    }
+    // Children of a scrolling host live in its viewport, which culls them as it scrolls.
+    if (host->isTransformed() || host->childContainer() != host) {
+      uncullBelow(*host);
+      continue;
+    }
+    // Children may overflow their parent's rectangle: a host in sight is always looked into.
+    const bool below = cullHosts(*host, visible.translated(-r.topLeft()));
+    host->setHasCulledDescendants(below);
+    anyCulled = anyCulled || below;
+  }
+  return anyCulled;
+}
+
+}  // namespace dorvo
