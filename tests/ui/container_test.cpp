@@ -155,17 +155,12 @@ TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {
   const QColor corner(image.pixel(box.left() + 1, box.top() + 1));                        // outside the round
   EXPECT_NE(corner, QColor(Qt::red));
   EXPECT_NE(corner, QColor(Qt::blue));
-  const QColor shadow(image.pixel(box.center().x(), box.bottom() + 6));
-  const QColor page(image.pixel(box.center().x(), box.bottom() + 60));  // beyond the shadow
-  EXPECT_LT(qGray(shadow.rgb()) + 20, qGray(page.rgb()));
-}
-
-TEST(BoxTextures, ShadowPatchIsOpaqueInsideAndFadesOutside) {
-  const ShadowPatch patch = makeShadowPatch(qRgba(0, 0, 0, 255), 8, 4);
-  const int n = patch.image.width();
-  EXPECT_EQ(n, 2 * patch.corner + 1);
-  EXPECT_GT(qAlpha(patch.image.pixel(n / 2, n / 2)), 240);
-  EXPECT_LT(qAlpha(patch.image.pixel(0, n / 2)), 8);
+  // The shadow (10 px down, blurred by 8) darkens below the box and fades out with distance.
+  auto grey = [&](int below) { return qGray(image.pixel(box.center().x(), box.bottom() + below)); };
+  EXPECT_LT(grey(6) + 20, grey(60));
+  EXPECT_LT(grey(6), grey(14));
+  EXPECT_LT(grey(14), grey(22));
+  EXPECT_EQ(grey(40), grey(60));  // beyond the blur's reach: the page
 }
 
 TEST(BoxTextures, LinearGradientRunsAlongOneRow) {

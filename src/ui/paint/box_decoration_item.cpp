@@ -109,6 +109,33 @@ void addBorder(ColoredMesh& mesh, const BoxOutline& o, int segments, const Borde
   mesh.ring(outer, feather, n);
 }
 
+// A blurred shadow of the rounded `shape` as rings of falling coverage: loops at fixed multiples
+// of sigma inside and outside the edge, coloured by the blurred-edge profile, so the shadow
+// shares the vertex-coloured geometry (and the renderer's batches) of fill and border.
+void addShadow(ColoredMesh& mesh, const BoxOutline& shape, double blurRadius, QColor colour) {
+  const double sigma = shadowSigma(blurRadius);
+  const QRectF r = shape.rect;
+  // Coverage never reaches full strength inside a shape smaller than the blur.
+  const double peak = sigma > 0 ? std::erf(r.width() / (2 * M_SQRT2 * sigma)) * std::erf(r.height() / (2 * M_SQRT2 * sigma))
+                                : 1.0;
+  static constexpr double kSteps[] = {-2.5, -1.5, -0.75, 0, 0.75, 1.5, 2.5};
+  const double deepest = std::max(0.0, std::min(r.width(), r.height()) / 2 - 0.5);
+  const int segments = cornerSegments(inflateRadii(shape.radii, 3 * sigma));
+  const double alpha = colour.alphaF();
+  int previous = -1, n = 0;
+  for (double step : kSteps) {
+    const double d = sigma > 0 ? std::max(step * sigma, -deepest) : step * 0.5 / 3;  // outward distance
+    const auto loop = roundedOutline(r.adjusted(-d, -d, d, d), inflateRadii(shape.radii, d), segments);
+    QColor c = colour;
+    c.setAlphaF(float(alpha * std::min(peak, blurredEdgeCoverage(d, sigma))));
+    const int at = mesh.addLoop(loop, [&](Side) { return c; });
+    n = int(loop.size());
+    if (previous < 0) mesh.fill(at, n);
+    else mesh.ring(previous, at, n);
+    previous = at;
+  }
+}
+
 // A node drawing `geometry` with `texture`, linearly filtered; it owns both geometry and material.
 QSGGeometryNode* texturedNode(QSGGeometry* geometry, QSGTexture* texture) {
   auto* node = new QSGGeometryNode;
@@ -133,28 +160,6 @@ QSGGeometryNode* texturedOutline(const BoxOutline& o, int segments, const QRectF
     v[i].set(float(p.x()), float(p.y()), float((p.x() - box.x()) / std::max(1.0, box.width())),
              float((p.y() - box.y()) / std::max(1.0, box.height())));
   }
-  return texturedNode(geometry, texture);
-}
-
-// A 3 × 3 patch quad grid over `target`; the texture's corners are `corner` of `textureSize` px.
-QSGGeometryNode* ninePatch(const QRectF& target, int corner, int textureSize, QSGTexture* texture) {
-  const double cx = std::min<double>(corner, target.width() / 2), cy = std::min<double>(corner, target.height() / 2);
-  const double xs[4] = {target.left(), target.left() + cx, target.right() - cx, target.right()};
-  const double ys[4] = {target.top(), target.top() + cy, target.bottom() - cy, target.bottom()};
-  const double c = double(corner) / textureSize, c2 = double(corner + 1) / textureSize;
-  const double us[4] = {0, c, c2, 1};
-  auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 16, 54,
-                                   QSGGeometry::UnsignedShortType);
-  geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-  auto* v = geometry->vertexDataAsTexturedPoint2D();
-  for (int j = 0; j < 4; ++j)
-    for (int i = 0; i < 4; ++i) v[j * 4 + i].set(float(xs[i]), float(ys[j]), float(us[i]), float(us[j]));
-  quint16* idx = geometry->indexDataAsUShort();
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i) {
-      const quint16 a = quint16(j * 4 + i), b = quint16(a + 1), d = quint16(a + 4), e = quint16(a + 5);
-      for (quint16 k : {a, d, b, b, d, e}) *idx++ = k;
-    }
   return texturedNode(geometry, texture);
 }
 
@@ -223,12 +228,6 @@ void BoxDecorationItem::geometryChange(const QRectF& newGeometry, const QRectF& 
   }
 }
 
-void BoxDecorationItem::itemChange(ItemChange change, const ItemChangeData& value) {
-  QQuickItem::itemChange(change, value);
-  // The shared shadow cache is a child of the window: create it on the GUI thread.
-  if (change == ItemSceneChange) shadows_ = value.window ? &ShadowTextureCache::forWindow(value.window) : nullptr;
-}
-
 QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = static_cast<BoxNode*>(old);
   if (node && !dirty_) return node;
@@ -246,29 +245,25 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
   const BoxOutline outline = outlineOf(d, box);
   const int segments = cornerSegments(outline.radii);
 
-  // Shadows, under everything: the outline grown by the spread, offset, blurred.
-  if (shadows_) {
-    for (const BoxShadow& s : d.shadows) {
-      if (s.color.alpha() == 0) continue;
-      const QRectF shape = outline.rect.adjusted(-s.spreadRadius, -s.spreadRadius, s.spreadRadius, s.spreadRadius)
-                               .translated(s.offset.x, s.offset.y);
-      if (shape.isEmpty()) continue;
-      const CornerRadii r = inflateRadii(outline.radii, s.spreadRadius);
-      const double largest = std::max({r.topLeft.width(), r.topRight.width(), r.bottomLeft.width(),
-                                       r.bottomRight.width()});
-      const int radius = std::min(int(std::lround(largest)), int(std::min(shape.width(), shape.height()) / 2));
-      const auto [texture, corner] = shadows_->texture(s.color.argb, s.blurRadius, radius);
-      const double ext = shadowExtent(s.blurRadius);
-      node->appendChildNode(
-          ninePatch(shape.adjusted(-ext, -ext, ext, ext), corner, texture->textureSize().width(), texture));
-    }
-  }
-  if (d.color && d.color->alpha() > 0) {
-    ColoredMesh mesh;
-    addFeatheredFill(mesh, outline, segments, qColorOf(*d.color));
+  // Vertex-coloured parts share one mesh (one node, one batch) until a textured part comes
+  // between them.
+  ColoredMesh mesh;
+  auto flush = [&] {
+    if (mesh.indices.empty()) return;
     node->appendChildNode(mesh.toNode());
+    mesh = ColoredMesh();
+  };
+  // Shadows, under everything: the outline grown by the spread, offset, blurred.
+  for (const BoxShadow& s : d.shadows) {
+    if (s.color.alpha() == 0) continue;
+    const QRectF shape = outline.rect.adjusted(-s.spreadRadius, -s.spreadRadius, s.spreadRadius, s.spreadRadius)
+                             .translated(s.offset.x, s.offset.y);
+    if (shape.isEmpty()) continue;
+    addShadow(mesh, BoxOutline{shape, inflateRadii(outline.radii, s.spreadRadius)}, s.blurRadius, qColorOf(s.color));
   }
+  if (d.color && d.color->alpha() > 0) addFeatheredFill(mesh, outline, segments, qColorOf(*d.color));
   if (d.gradient && window()) {
+    flush();
     node->gradient.reset(window()->createTextureFromImage(renderGradient(*d.gradient, outline.rect.size())));
     node->appendChildNode(texturedOutline(outline, segments, outline.rect, node->gradient.get()));
   }
@@ -276,6 +271,7 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     const QRectF target = fittedRect(imageFit_, image_.size(), outline.rect);
     const QRectF shown = target.intersected(outline.rect);
     if (!shown.isEmpty()) {
+      flush();
       QSGImageNode* image = window()->createImageNode();
       image->setTexture(window()->createTextureFromImage(image_));
       image->setOwnsTexture(true);
@@ -290,11 +286,8 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
       node->appendChildNode(opacity);
     }
   }
-  if (d.hasBorder()) {
-    ColoredMesh mesh;
-    addBorder(mesh, outline, segments, d.border);
-    node->appendChildNode(mesh.toNode());
-  }
+  if (d.hasBorder()) addBorder(mesh, outline, segments, d.border);
+  flush();
   imageChanged_ = false;
   return node;
 }

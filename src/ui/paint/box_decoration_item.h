@@ -1,11 +1,10 @@
 #pragma once
 // BoxDecorationItem: paints a BoxDecoration (shadows, fill colour, gradient, background image,
-// border; per-corner radii or a circle) in its bounds through the scene graph. Fill and border
-// are vertex-coloured triangles with a half-pixel feathered edge; shadows are 9-patch quads
-// over a blurred texture shared per window; a gradient is a small texture per box. Nothing is
+// border; per-corner radii or a circle) in its bounds through the scene graph. Shadows, fill and
+// border are vertex-coloured triangles in one mesh (shadows as rings following the blur's
+// profile, edges feathered over a pixel); a gradient is a small texture per box. Nothing is
 // rendered into a per-item layer. Geometry is rebuilt only when the decoration or size changes.
 #include <QImage>
-#include <QPointer>
 #include <QQuickItem>
 #include <optional>
 
@@ -13,8 +12,6 @@
 #include "ui/paint/box_decoration.h"
 
 namespace dorvo {
-
-class ShadowTextureCache;
 
 // Where a picture of `source` size lands in `box` under `fit` (centred; may overhang the box).
 QRectF fittedRect(std::optional<BoxFit> fit, QSizeF source, const QRectF& box);
@@ -39,7 +36,6 @@ class BoxDecorationItem : public QQuickItem {
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   BoxDecoration decoration_;
@@ -48,7 +44,6 @@ class BoxDecorationItem : public QQuickItem {
   double imageOpacity_ = 1;
   bool imageChanged_ = false;
   bool dirty_ = true;
-  QPointer<ShadowTextureCache> shadows_;
   int rebuilds_ = 0;
 };
 

@@ -61,4 +61,11 @@ CornerRadii innerRadii(const CornerRadii& r, double left, double top, double rig
           clampSize(QSizeF(r.bottomLeft.width() - left, r.bottomLeft.height() - bottom))};
 }
 
+double shadowSigma(double blurRadius) { return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0; }
+
+double blurredEdgeCoverage(double distance, double sigma) {
+  if (sigma <= 0) return distance <= 0 ? 1 : 0;
+  return 0.5 * std::erfc(distance / (sigma * M_SQRT2));
+}
+
 }  // namespace dorvo

@@ -28,4 +28,9 @@ CornerRadii inflateRadii(const CornerRadii& radii, double by);
 // The inner radii of a border with these side widths.
 CornerRadii innerRadii(const CornerRadii& radii, double left, double top, double right, double bottom);
 
+// Box shadows: the blur radius → Gaussian sigma convention, and the coverage of a straight edge
+// blurred with `sigma` at signed distance `distance` outside it (0.5 on the edge itself).
+double shadowSigma(double blurRadius);
+double blurredEdgeCoverage(double distance, double sigma);
+
 }  // namespace dorvo
