@@ -1,10 +1,12 @@
 // Rendering figures on a real window (run under scripts/with-display.sh): first frame time and
-// resident memory for pages of 1,000 and 10,000 controls, and the cost of one text change
+// resident memory for pages of 1,000 and 10,000 controls, what a shadowed container costs over
+// the text it holds, and the cost of one text change
 // until the next frame in pages of 100 and 10,000 controls (compare the two: the change should
 // cost about the same whatever the page size).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -39,8 +41,8 @@ struct NullBackend : DorvoControlBackend {
 enum class Kind { Texts, Containers };
 
 // page → view → row of 10 columns sharing `count` leaves: texts, or containers with a border,
-// rounded corners and a shadow, each holding a text.
-SessionPayload pageOf(int count, Kind kind) {
+// rounded corners and a shadow, each holding a text; `spacing` between the leaves of a column.
+SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
   SessionPayload s{"s", {}};
   auto add = [&](const std::string& json) {
     ControlPtr c = decodeControl(json);
@@ -56,7 +58,7 @@ SessionPayload pageOf(int count, Kind kind) {
     std::string ids;
     const int first = k * count / columns, last = (k + 1) * count / columns;
     for (int i = first; i < last; ++i) ids += (i > first ? ",\"" : "\"") + std::string(kind == Kind::Texts ? "t" : "b") + std::to_string(i) + "\"";
-    add(R"({"i":"c)" + std::to_string(k) + R"(","p":"r","t":"column","spacing":"0","c":[)" + ids + "]}");
+    add(R"({"i":"c)" + std::to_string(k) + R"(","p":"r","t":"column","spacing":")" + std::to_string(spacing) + R"(","c":[)" + ids + "]}");
     for (int i = first; i < last; ++i) {
       const std::string t = "t" + std::to_string(i), parent = "c" + std::to_string(k);
       if (kind == Kind::Containers) {
@@ -64,7 +66,7 @@ SessionPayload pageOf(int count, Kind kind) {
         add(R"({"i":")" + b + R"(","p":")" + parent + R"(","t":"container","padding":"2","bgcolor":"#eeeeee",)"
             R"("border":"{\"w\":1,\"c\":\"#888888\"}","borderradius":"4",)"
             R"("shadow":"{\"blur_radius\":3,\"color\":\"#40000000\",\"offset\":[0,1]}","c":[")" + t + R"("]})");
-        add(R"({"i":")" + t + R"(","p":")" + b + R"(","t":"text","value":"item )" + std::to_string(i) + R"(","c":[]})");
+        add(R"({"i":")" + t + R"(","p":")" + b + R"(","t":"text","n":"content","value":"item )" + std::to_string(i) + R"(","c":[]})");
       } else {
         add(R"({"i":")" + t + R"(","p":")" + parent + R"(","t":"text","value":"item )" + std::to_string(i) + R"(","c":[]})");
       }
@@ -81,10 +83,10 @@ struct Scene {
   LayoutRoot* root = nullptr;
   std::unique_ptr<ElementTree> tree;
 
-  Scene() {
-    window.resize(800, 600);
+  explicit Scene(QSize size = QSize(800, 600)) {
+    window.resize(size);
     root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(800, 600));
+    root->setSize(size);
     window.show();
     QTest::qWaitForWindowExposed(&window);
     window.grabWindow();  // the empty window's first frame is not the page's
@@ -94,15 +96,17 @@ struct Scene {
     delete root;
   }
   // Loads the page, lays it out and renders one frame.
-  void load(int count, Kind kind) {
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind), false, std::nullopt}});
+  void load(int count, Kind kind, int spacing = 0) {
+    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind, spacing), false, std::nullopt}});
     tree = std::make_unique<ElementTree>(store, backend, engine);
     tree->mountRoot(root);
     frame();
   }
   void frame() {
     root->layoutNow();
-    window.grabWindow();
+    const QImage image = window.grabWindow();
+    // DORVO_BENCH_SHOT=<file.png> keeps the last frame for looking at.
+    if (const char* shot = getenv("DORVO_BENCH_SHOT")) image.save(QString::fromLocal8Bit(shot));
   }
 };
 
@@ -129,6 +133,33 @@ void firstFrame(benchmark::State& state, Kind kind) {
 void BM_FirstFrameTexts(benchmark::State& state) { firstFrame(state, Kind::Texts); }
 void BM_FirstFrameContainers(benchmark::State& state) { firstFrame(state, Kind::Containers); }
 
+// What a container with a border, rounded corners and a shadow adds to the text it holds: a page
+// of 300 such containers against a page of the same 300 bare texts, all in sight (10 columns of
+// 30 in a 1600 × 1000 window), both kept alive so that neither reuses the other's freed memory.
+// The argument is the spacing between the containers of a column: 10 (the default) keeps their
+// shadows apart, 0 packs them so tightly that each shadow reaches under its neighbour.
+void BM_CostPerShadowedContainer(benchmark::State& state) {
+  constexpr int kCount = 300;
+  const int spacing = int(state.range(0));
+  double msPerContainer = 0, kibPerContainer = 0;
+  for (auto _ : state) {
+    auto measure = [spacing](Scene& scene, Kind kind) {
+      const double before = residentMiB();
+      const auto start = std::chrono::steady_clock::now();
+      scene.load(kCount, kind, spacing);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      return std::pair{took.count(), residentMiB() - before};
+    };
+    Scene texts(QSize(1600, 1000)), containers(QSize(1600, 1000));
+    const auto [textMs, textMiB] = measure(texts, Kind::Texts);
+    const auto [boxMs, boxMiB] = measure(containers, Kind::Containers);
+    msPerContainer += (boxMs - textMs) / kCount;
+    kibPerContainer += (boxMiB - textMiB) * 1024.0 / kCount;
+  }
+  state.counters["ms_per_container"] = msPerContainer / double(state.iterations());
+  state.counters["KiB_per_container"] = kibPerContainer / double(state.iterations());
+}
+
 // One text's value changes; the time runs until the next frame is rendered.
 void BM_OneTextChange(benchmark::State& state) {
   Scene scene;
@@ -142,6 +173,7 @@ void BM_OneTextChange(benchmark::State& state) {
 
 BENCHMARK(BM_FirstFrameTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstFrameContainers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CostPerShadowedContainer)->Arg(10)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_OneTextChange)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
