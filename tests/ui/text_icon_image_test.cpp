@@ -157,7 +157,7 @@ TEST_F(TextIconImageTest, TextWrapsHeightForWidthAndWidthForcesTheBox) {
 
 // Disabled: the text host still takes the full three-line height under "maxLines" 1 (the item
 // reports a single line but an untruncated implicit and content height); open fault.
-TEST_F(TextIconImageTest, DISABLED_MaxLinesWithEllipsisKeepsOneLineAndElides) {
+TEST_F(TextIconImageTest, MaxLinesWithEllipsisKeepsOneLineAndElides) {
   load({R"({"i":"t","p":"v","t":"text","width":"120","maxlines":"1","overflow":"ellipsis","value":"The quick brown fox jumps over the lazy dog"})",
         R"({"i":"t3","p":"v","t":"text","value":"short"})"});
   EXPECT_NEAR(host("t")->height(), host("t3")->height(), 1);
