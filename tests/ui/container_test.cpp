@@ -163,6 +163,18 @@ TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {
   EXPECT_EQ(grey(40), grey(60));  // beyond the blur's reach: the page
 }
 
+TEST_F(ContainerTest, PaintsAGradientAcrossTheRoundedBox) {
+  loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","borderradius":"8","gradient":"{\"type\":\"linear\",\"colors\":[\"#ff0000\",\"#0000ff\"],\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0}}"})"});
+  QTest::qWait(50);
+  const QImage image = window.grabWindow();
+  const QRect box = rectInWindow("b").toRect();
+  const QColor left(image.pixel(box.left() + 4, box.center().y())), right(image.pixel(box.right() - 4, box.center().y()));
+  EXPECT_GT(left.red(), 200);
+  EXPECT_LT(left.blue(), 60);
+  EXPECT_GT(right.blue(), 200);
+  EXPECT_LT(right.red(), 60);
+}
+
 TEST(BoxTextures, LinearGradientRunsAlongOneRow) {
   Gradient g;
   g.colors = {Color::fromArgb(0xffff0000), Color::fromArgb(0xff0000ff)};

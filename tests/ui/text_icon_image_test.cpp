@@ -155,8 +155,22 @@ TEST_F(TextIconImageTest, TextWrapsHeightForWidthAndWidthForcesTheBox) {
   EXPECT_NEAR(host("t1")->height(), 2 * line, 2);
 }
 
-// Disabled: the text host still takes the full three-line height under "maxLines" 1 (the item
-// reports a single line but an untruncated implicit and content height); open fault.
+// A short text takes the width it needs on one line, whatever its letter spacing, weight or slant.
+TEST_F(TextIconImageTest, ShortTextsOfEveryLookFitOnOneLine) {
+  const char* looks[] = {R"("theme_style":"bodyLarge")", R"("theme_style":"titleMedium","weight":"w600")",
+                         R"("weight":"bold","italic":"true","size":"18")", R"("theme_style":"labelSmall")",
+                         R"("style":"{\"letter_spacing\":3}")"};
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < std::size(looks); ++i)
+    texts.push_back(R"({"i":"t)" + std::to_string(i) + R"(","p":"v","t":"text","value":"Light / dark",)" + looks[i] + "}");
+  load(texts);
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    const std::string id = "t" + std::to_string(i);
+    EXPECT_EQ(skin(id)->property("lineCount").toInt(), 1) << looks[i];
+    EXPECT_LT(host(id)->width(), 200) << looks[i];
+  }
+}
+
 TEST_F(TextIconImageTest, MaxLinesWithEllipsisKeepsOneLineAndElides) {
   load({R"({"i":"t","p":"v","t":"text","width":"120","maxlines":"1","overflow":"ellipsis","value":"The quick brown fox jumps over the lazy dog"})",
         R"({"i":"t3","p":"v","t":"text","value":"short"})"});

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QTextDocument>
 #include <QQuickItem>
 #include <QUrl>
@@ -181,22 +180,15 @@ void TextControl::unmount(Element&) {
   subscription_ = 0;
 }
 
-// The width of the widest line when nothing wraps, from the text and font alone: a wrapped text
-// item's own implicit width depends on the widths it was given before.
+// The width of the widest line when nothing wraps. A plain text item reports it as its implicit
+// width (letter spacing and bearings included); a rich text item's implicit width depends on the
+// widths it was given before, so its document is measured afresh.
 static double naturalTextWidth(const QQuickItem& text) {
-  const QFont font = text.property("font").value<QFont>();
-  const QString value = text.property("text").toString();
-  if (text.property("textFormat").toInt() == 0 /*PlainText*/) {
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& line : value.split(QLatin1Char('\n')))
-      widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-  }
+  if (text.property("textFormat").toInt() == 0 /*PlainText*/) return text.implicitWidth();
   QTextDocument document;
   document.setDocumentMargin(0);
-  document.setDefaultFont(font);
-  document.setHtml(value);
+  document.setDefaultFont(text.property("font").value<QFont>());
+  document.setHtml(text.property("text").toString());
   return document.idealWidth();
 }
 

@@ -149,17 +149,23 @@ QSGGeometryNode* texturedNode(QSGGeometry* geometry, QSGTexture* texture) {
   return node;
 }
 
-// Textured triangles over a convex outline, texture coordinates spanning `box`.
+// Textured triangles over a convex outline, texture coordinates spanning `box`. Indexed
+// triangles, not a fan: the renderer has no fan topology.
 QSGGeometryNode* texturedOutline(const BoxOutline& o, int segments, const QRectF& box, QSGTexture* texture) {
   const auto loop = roundedOutline(o.rect, o.radii, segments);
-  auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), int(loop.size()));
-  geometry->setDrawingMode(QSGGeometry::DrawTriangleFan);
+  const int n = int(loop.size());
+  auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), n, 3 * std::max(0, n - 2),
+                                   QSGGeometry::UnsignedShortType);
+  geometry->setDrawingMode(QSGGeometry::DrawTriangles);
   auto* v = geometry->vertexDataAsTexturedPoint2D();
-  for (size_t i = 0; i < loop.size(); ++i) {
-    const QPointF p = loop[i].pos;
+  for (int i = 0; i < n; ++i) {
+    const QPointF p = loop[size_t(i)].pos;
     v[i].set(float(p.x()), float(p.y()), float((p.x() - box.x()) / std::max(1.0, box.width())),
              float((p.y() - box.y()) / std::max(1.0, box.height())));
   }
+  quint16* idx = geometry->indexDataAsUShort();
+  for (int i = 1; i + 1 < n; ++i)
+    for (int k : {0, i, i + 1}) *idx++ = quint16(k);
   return texturedNode(geometry, texture);
 }
 
