@@ -18,6 +18,7 @@ def swatch(color: str | None, label: str, label_color: str = "white", **box) -> 
 def main(page: dorvo.Page) -> None:
     page.title = "Dorvo gallery"
     page.theme_mode = "light"
+    page.views[0].scroll = "auto"  # the gallery is taller than the window
     clicks = Text("Click the boxes", italic=True)
 
     def clicked(e: dorvo.Event) -> None:
@@ -64,7 +65,8 @@ def main(page: dorvo.Page) -> None:
                        data="border", on_click=clicked),
                 swatch("amber", "shadow", border_radius=8,
                        shadow=[{"blur_radius": 12, "spread_radius": 1, "color": "black26",
-                                "offset": {"x": 0, "y": 4}}], data="shadow", on_click=clicked),
+                                "offset": {"x": 0, "y": 4}}], data="shadow", on_click=clicked,
+                       tooltip="Blur 12, spread 1, 4 px down"),
                 swatch(None, "gradient", border_radius=8,
                        gradient={"type": "linear", "colors": ["cyan", "indigo"],
                                  "begin": {"x": -1, "y": -1}, "end": {"x": 1, "y": 1}},
@@ -78,11 +80,11 @@ def main(page: dorvo.Page) -> None:
         section(
             "Stack",
             Control("stack", [
-                Container(width=240, height=120, bgcolor="blueGrey100", border_radius=8),
-                Container(Text("left 10, top 10"), left=10, top=10, padding=6, bgcolor="white",
+                Container(width=240, height=120, bgcolor="secondaryContainer", border_radius=8),
+                Container(Text("left 10, top 10"), left=10, top=10, padding=6, bgcolor="surface",
                           border_radius=4),
                 Container(Text("right 10, bottom 10"), right=10, bottom=10, padding=6,
-                          bgcolor="white", border_radius=4),
+                          bgcolor="surface", border_radius=4),
             ]),
         ),
         section(

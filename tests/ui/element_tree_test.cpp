@@ -234,8 +234,13 @@ TEST_F(ElementTreeTest, ThemeScopesFollowModeAndPlatformBrightness) {
   EXPECT_EQ(element("col")->theme().brightness, element("v")->theme().brightness);
 }
 
-TEST_F(ElementTreeTest, TooltipWatchesHover) {
-  loadView({R"({"i":"t","p":"v","t":"text","value":"hover me","tooltip":"Hint"})"});
+TEST_F(ElementTreeTest, TooltipShowsAfterHoveringAndGoesWithTheProperty) {
+  // A clickable container in a scrolling view takes hover events itself; its tooltip still shows.
+  load({R"({"i":"page","p":"","t":"page","c":["v"]})",
+        R"({"i":"v","p":"page","t":"view","scroll":"auto","bgcolor":"#ffffff","c":["r"]})",
+        R"({"i":"r","p":"v","t":"row","wrap":"true","c":["t"]})",
+        R"({"i":"t","p":"r","t":"container","onclick":"true","onhover":"true","tooltip":"Hint","c":["x"]})",
+        R"({"i":"x","p":"t","t":"text","n":"content","value":"hover me"})"});
   QQuickItem* area = nullptr;
   for (QQuickItem* item : host("t")->childItems())
     if (item->property("hovered").isValid()) area = item;
@@ -244,6 +249,16 @@ TEST_F(ElementTreeTest, TooltipWatchesHover) {
   QTest::qWait(20);
   QTest::mouseMove(&window, rectInWindow("t").center().toPoint());
   EXPECT_TRUE(QTest::qWaitFor([&] { return area->property("hovered").toBool(); }, 1000));
+  // After the hover delay the box shows the message under the control.
+  auto shownTooltip = [&]() -> QQuickItem* {
+    for (QQuickItem* item : window.contentItem()->childItems())
+      if (item->objectName() == "tooltip" && item->isVisible()) return item;
+    return nullptr;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownTooltip() != nullptr; }, 2000));
+  EXPECT_EQ(shownTooltip()->property("text").toString(), "Hint");
+  EXPECT_GT(shownTooltip()->width(), 10);
+  EXPECT_GE(shownTooltip()->y(), rectInWindow("t").bottom());
   // Removing the tooltip removes the watcher.
   update("t", {{"tooltip", ""}});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

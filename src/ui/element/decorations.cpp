@@ -165,17 +165,13 @@ void Decorations::applyTooltip(const Control& c) {
     return;
   }
   if (tooltipArea_) return;
-  tooltipArea_ = element_.tree().createItem(QStringLiteral("qrc:/dorvo/qml/decorations/TooltipArea.qml"));
-  if (!tooltipArea_) return;
-  tooltipArea_->setParentItem(host_);
-  const int signal = tooltipArea_->metaObject()->indexOfSignal("hoveredChanged()");
-  Q_ASSERT(signal >= 0);
-  QObject::connect(tooltipArea_, tooltipArea_->metaObject()->method(signal), this,
-                   metaObject()->method(metaObject()->indexOfSlot("hoverChanged()")));
+  auto* watcher = new HoverWatcher(host_);
+  tooltipArea_ = watcher;
+  connect(watcher, &HoverWatcher::hoveredChanged, this, &Decorations::hoverChanged);
 }
 
 void Decorations::hoverChanged() {
-  if (tooltipArea_ && tooltipArea_->property("hovered").toBool()) {
+  if (tooltipArea_ && tooltipArea_->isHovered()) {
     tooltipTimer_.start();
   } else {
     hideTooltip();

@@ -17,6 +17,7 @@
 #include "core/decode/animation.h"
 #include "core/model/control.h"
 #include "ui/element/control_host.h"
+#include "ui/element/hover_watcher.h"
 
 namespace dorvo {
 
@@ -97,7 +98,7 @@ class Decorations : public QObject {
   QString tooltipText_;
   QTimer tooltipTimer_;
   QPointer<QQuickItem> tooltip_;
-  QPointer<QQuickItem> tooltipArea_;  // watches hover over the host
+  QPointer<HoverWatcher> tooltipArea_;  // watches hover over the host
 };
 
 }  // namespace dorvo
