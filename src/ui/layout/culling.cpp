@@ -1,6 +1,7 @@
 #include "ui/layout/culling.h"
 
 #include <QQuickItem>
+#include <vector>
 
 #include "ui/element/control_host.h"
 
@@ -24,10 +25,11 @@ void uncullBelow(ControlHost& host) {
 
 }  // namespace
 
-bool cullHosts(QQuickItem& container, const QRectF& visible) {
+namespace {
+
+bool cullEach(const auto& hosts, const QRectF& visible) {
   bool anyCulled = false;
-  for (QQuickItem* item : container.childItems()) {
-    auto* host = qobject_cast<ControlHost*>(item);
+  for (ControlHost* host : hosts) {
     if (!host) continue;
     const QRectF r(host->position(), host->size());
     // A host holding the keyboard focus stays (hiding it would take the focus away).
@@ -43,11 +45,20 @@ bool cullHosts(QQuickItem& container, const QRectF& visible) {
       continue;
     }
     // Children may overflow their parent's rectangle: a host in sight is always looked into.
-    const bool below = cullHosts(*host, visible.translated(-r.topLeft()));
+    const bool below = cullEach(host->childHosts(), visible.translated(-r.topLeft()));
     host->setHasCulledDescendants(below);
     anyCulled = anyCulled || below;
   }
   return anyCulled;
+}
+
+}  // namespace
+
+bool cullHosts(QQuickItem& container, const QRectF& visible) {
+  std::vector<ControlHost*> hosts;
+  for (QQuickItem* item : container.childItems())
+    if (auto* host = qobject_cast<ControlHost*>(item)) hosts.push_back(host);
+  return cullEach(hosts, visible);
 }
 
 }  // namespace dorvo
