@@ -19,93 +19,24 @@
 #include "ui/controls/picture_item.h"
 #include "ui/controls/text_control.h"
 #include "ui/element/element_tree.h"
+#include "ui_fixture.h"
 
 using namespace dorvo;
 
 namespace {
 
-// A control from JSON; "c" (children) may be left out.
-ControlPtr ctl(std::string json) {
-  if (json.find("\"c\":") == std::string::npos) json.insert(json.rfind('}'), R"(,"c":[])");
-  return decodeControl(json);
-}
+ControlPtr ctl(std::string json) { return uitest::control(std::move(json)); }
 
-struct RecordingBackend : DorvoControlBackend {
-  struct Event {
-    std::string id, name, data;
-  };
-  std::vector<Event> events;
-  void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
-    events.push_back({id, name, data});
-  }
-  void updateControlState(const std::string&, const StringPairs&, bool, bool) override {}
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
-};
-
-class TextIconImageTest : public ::testing::Test {
+class TextIconImageTest : public uitest::UiFixture {
  protected:
-  void SetUp() override {
-    window.resize(400, 300);
-    root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(400, 300));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-  void TearDown() override {
-    tree.reset();
-    delete root;
-  }
-
-  // Replaces the session's controls: a page with one view holding `children` (JSON controls
-  // whose parent is "v"), plus any further controls they refer to.
-  void load(const std::vector<std::string>& viewChildren, const std::vector<std::string>& more = {},
-            const std::string& viewProps = R"("padding":"0")") {
-    SessionPayload session{"s", {}};
-    std::string ids;
-    for (const auto& json : viewChildren) {
-      ControlPtr c = ctl(json);
-      ids += (ids.empty() ? "\"" : ",\"") + c->id + "\"";
-    }
-    session.controls.emplace_back("page", ctl(R"({"i":"page","p":"","t":"page","c":["v"]})"));
-    session.controls.emplace_back(
-        "v", ctl(R"({"i":"v","p":"page","t":"view",)" + viewProps + R"(,"c":[)" + ids + "]}"));
-    for (const auto& json : viewChildren) {
-      ControlPtr c = ctl(json);
-      session.controls.emplace_back(c->id, c);
-    }
-    for (const auto& json : more) {
-      ControlPtr c = ctl(json);
-      session.controls.emplace_back(c->id, c);
-    }
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
-    if (!tree) {
-      tree = std::make_unique<ElementTree>(store, backend, engine);
-      tree->mountRoot(root);
-    }
-    root->layoutNow();
-  }
-  void update(const std::string& id, std::vector<std::pair<std::string, std::string>> values) {
-    store.dispatch(UpdateControlPropsAction{{{PropsUpdate{id, std::move(values)}}}});
-    root->layoutNow();
-  }
-
-  ControlHost* host(const std::string& id) const { return tree->element(id)->host(); }
-  QQuickItem* skin(const std::string& id) const { return host(id)->content(); }
-  QRectF rectInWindow(const std::string& id) const {
-    return host(id)->mapRectToScene(QRectF(QPointF(), host(id)->size()));
+  // A page with one view (padding 0) holding `viewChildren`, plus the controls they refer to.
+  void load(const std::vector<std::string>& viewChildren, const std::vector<std::string>& more = {}) {
+    loadView(viewChildren, more);
   }
   QImage grab() {
     QTest::qWait(50);
     return window.grabWindow();
   }
-
-  Store store{Ports{}};
-  RecordingBackend backend;
-  QQmlEngine engine;
-  QQuickWindow window;
-  LayoutRoot* root = nullptr;
-  std::unique_ptr<ElementTree> tree;
 };
 
 // The x range of pixels darker than the background inside `area`; {-1,-1} when none.
