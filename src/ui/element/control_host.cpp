@@ -71,13 +71,15 @@ void ControlHost::setLayoutParams(const LayoutParams& params) {
 
 void ControlHost::setHidden(bool hidden) {
   hidden_ = hidden;
-  setVisible(!hidden_ && !culled_);
+  syncVisible();
 }
 
 void ControlHost::setCulled(bool culled) {
   culled_ = culled;
-  setVisible(!hidden_ && !culled_);
+  syncVisible();
 }
+
+void ControlHost::syncVisible() { setVisible(!hidden_ && !culled_); }
 
 void ControlHost::setContent(QQuickItem* content) {
   if (content_ == content) return;

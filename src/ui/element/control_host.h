@@ -97,6 +97,7 @@ class ControlHost : public QQuickItem {
 
  private:
   BoxConstraints innerConstraints(const BoxConstraints& outer) const;
+  void syncVisible();
 
   Element* element_ = nullptr;
   std::unique_ptr<LayoutStrategy> strategy_;

@@ -23,10 +23,7 @@ void uncullBelow(ControlHost& host) {
   host.setHasCulledDescendants(false);
 }
 
-}  // namespace
-
-namespace {
-
+// Culls `hosts` against `visible` (in their parent's coordinates); true if some host was left culled.
 bool cullEach(const auto& hosts, const QRectF& visible) {
   bool anyCulled = false;
   for (ControlHost* host : hosts) {
