@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <utility>
 
 #include "core/log.h"
 #include "ui/controls/builtin_controls.h"
@@ -163,8 +164,10 @@ Element* ElementTree::createElement(const std::string& id, Element* parent, cons
 }
 
 void ElementTree::destroyElement(Element* e) {
-  for (Element* child : e->children_) destroyElement(child);
-  e->children_.clear();
+  for (Element* child : std::exchange(e->children_, {})) destroyElement(child);
+  // Its parent must not keep a pointer to it (a moved or remounted child is destroyed before its
+  // old parent reconciles).
+  if (e->parent_) std::erase(e->parent_->children_, e);
   e->behaviour_->unmount(*e);
   e->decorations_.reset();
   for (auto it = keys_.begin(); it != keys_.end();) it = it->second == e ? keys_.erase(it) : std::next(it);
@@ -249,9 +252,11 @@ void ElementTree::reconcileChildren(Element& e, const AppState& state) {
     if (existing) destroyElement(existing);  // moved elsewhere, or its behaviour changed
     if (Element* created = createElement(id, &e, state)) next.push_back(created);
   }
-  for (Element* old : e.children_)
-    if (std::find(next.begin(), next.end(), old) == next.end() && element(old->id_) == old) destroyElement(old);
-  if (next == e.children_) return;
+  // Destroying a child takes it off `children_`, which then no longer shows what changed.
+  const std::vector<Element*> previous = e.children_;
+  for (Element* old : previous)
+    if (std::find(next.begin(), next.end(), old) == next.end()) destroyElement(old);
+  if (next == previous) return;
   e.children_ = std::move(next);
   e.behaviour_->childrenChanged(e);
 }
