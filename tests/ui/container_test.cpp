@@ -163,6 +163,34 @@ TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {
   EXPECT_EQ(grey(40), grey(60));  // beyond the blur's reach: the page
 }
 
+// Round corners clip content that reaches into them, smoothly and by default; "none" does not,
+// and content that keeps clear of the corners is not clipped at all (no layer).
+TEST_F(ContainerTest, ClipsContentToRoundCornersOnlyWhereItReachesThem) {
+  struct Case {
+    const char* props;
+    bool cornerShowsChild;
+    bool layered;
+  } cases[] = {
+      {R"("borderradius":"30")", false, true},
+      {R"("borderradius":"30","clipbehavior":"none")", true, false},
+      {R"("borderradius":"30","clipbehavior":"hardEdge")", true, false},
+      {R"("borderradius":"10","padding":"20")", false, false},
+  };
+  for (const Case& c : cases) {
+    loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","margin":"20",)" + std::string(c.props) +
+              R"(,"c":["k"]})"},
+             {R"({"i":"k","p":"b","t":"container","n":"content","bgcolor":"#ff0000"})"});
+    QTest::qWait(50);
+    const QImage image = window.grabWindow();
+    const QRect box = rectInWindow("b").adjusted(20, 20, -20, -20).toRect();
+    EXPECT_EQ(QColor(image.pixel(box.center())), QColor(Qt::red)) << c.props;
+    EXPECT_EQ(QColor(image.pixel(box.left() + 1, box.top() + 1)) == QColor(Qt::red), c.cornerShowsChild) << c.props;
+    bool layered = false;
+    for (QQuickItem* item : host("b")->childItems()) layered = layered || item->property("rounded").toBool();
+    EXPECT_EQ(layered, c.layered) << c.props;
+  }
+}
+
 TEST_F(ContainerTest, PaintsAGradientAcrossTheRoundedBox) {
   loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","borderradius":"8","gradient":"{\"type\":\"linear\",\"colors\":[\"#ff0000\",\"#0000ff\"],\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0}}"})"});
   QTest::qWait(50);

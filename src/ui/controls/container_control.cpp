@@ -157,10 +157,13 @@ std::unique_ptr<LayoutStrategy> ContainerControl::createLayout(Element&) {
   auto layout = std::make_unique<BoxLayout>();
   layout_ = layout.get();
   QPointer<ContainerSurface> surface = surface_;
-  layout->setArranged([surface](const QRectF& decoration, QSizeF) {
+  std::weak_ptr<Clip> clip = clip_;
+  layout->setArranged([surface, clip](const QRectF& decoration, QSizeF) {
     if (!surface) return;
-    surface->decorationItem()->setPosition(decoration.topLeft());
-    surface->decorationItem()->setSize(decoration.size());
+    BoxDecorationItem* box = surface->decorationItem();
+    box->setPosition(decoration.topLeft());
+    box->setSize(decoration.size());
+    if (auto c = clip.lock(); c && c->shape) c->shape->update(outlineOf(box->decoration(), decoration), c->behavior);
   });
   return layout;
 }
@@ -168,6 +171,18 @@ std::unique_ptr<LayoutStrategy> ContainerControl::createLayout(Element&) {
 void ContainerControl::unmount(Element&) {
   delete animation_;
   animation_ = nullptr;
+  clip_->shape.reset();
+}
+
+// Content is clipped to the decoration's shape: by default with smooth edges when corners are
+// rounded, otherwise not at all.
+void ContainerControl::applyClip(Element& element, const Control& c) {
+  const ClipBehavior fallback = c.attrString("borderRadius") ? ClipBehavior::AntiAlias : ClipBehavior::None;
+  const ClipBehavior behavior = parseClipBehavior(c, "clipBehavior", fallback).value_or(fallback);
+  if (behavior != clip_->behavior) element.host()->markNeedsLayout();
+  clip_->behavior = behavior;
+  if (behavior == ClipBehavior::None) clip_->shape.reset();
+  else if (!clip_->shape) clip_->shape = std::make_unique<ShapeClip>(*element.host(), element.tree());
 }
 
 void ContainerControl::apply(Element& element, const BoxParams& params, const BoxDecoration& decoration) {
@@ -190,6 +205,7 @@ void ContainerControl::update(Element& element, const Control* previous) {
     applyImage(element, c);
     if (errorItem_) return;
     applyHandlers(element, c);
+    applyClip(element, c);
     const bool changed = params != toParams_ || decoration != toDecoration_;
     if (previous && animate && animate->durationMs > 0 && changed) {
       const double t = animation_ && animation_->state() == QAbstractAnimation::Running

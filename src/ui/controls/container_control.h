@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/decode/animation.h"
 #include "ui/element/control_behaviour.h"
 #include "ui/layout/box_layout.h"
 #include "ui/paint/box_decoration.h"
+#include "ui/paint/shape_clip.h"
 
 namespace dorvo {
 
@@ -80,6 +82,14 @@ class ContainerControl : public ControlBehaviour {
   void applyHandlers(Element& element, const Control& c);
   void showError(Element& element, const std::string& message);
 
+  void applyClip(Element& element, const Control& c);
+
+  // The content's clip, shared with the layout's arrange callback (which may outlive this).
+  struct Clip {
+    std::unique_ptr<ShapeClip> shape;
+    ClipBehavior behavior = ClipBehavior::None;
+  };
+  std::shared_ptr<Clip> clip_ = std::make_shared<Clip>();
   QPointer<ContainerSurface> surface_;
   QPointer<QQuickItem> errorItem_;
   BoxLayout* layout_ = nullptr;

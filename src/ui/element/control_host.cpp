@@ -108,7 +108,8 @@ void ControlHost::setChildHosts(std::vector<ControlHost*> children) {
   markNeedsLayout();
 }
 
-void ControlHost::setChildContainer(QQuickItem* container) {
+void ControlHost::setChildContainer(QQuickItem* container, bool scrolls) {
+  childrenScroll_ = scrolls;
   if (container == container_) return;
   container_ = container;
   QQuickItem* into = childContainer();

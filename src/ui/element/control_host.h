@@ -55,10 +55,12 @@ class ControlHost : public QQuickItem {
   void setChildHosts(std::vector<ControlHost*> children);
   ControlHost* parentHost() const { return parentHost_; }
   // The item the child hosts live in: this host (null, the default) or an item inside the
-  // content, such as a scrolling viewport's moving content. Child rectangles are in its
-  // coordinates.
-  void setChildContainer(QQuickItem* container);
+  // content, such as a scrolling viewport's moving content (`scrolls`: child rectangles are in its
+  // coordinates) or a clip frame that keeps the host's coordinates.
+  void setChildContainer(QQuickItem* container, bool scrolls = true);
   QQuickItem* childContainer() const { return container_ ? container_.data() : const_cast<ControlHost*>(this); }
+  // Whether the children live in a scrolling viewport (their rectangles then move with it).
+  bool childrenScroll() const { return container_ && childrenScroll_; }
 
   // Measures under `constraints` (cached while clean and asked with the same constraints).
   QSizeF measure(const BoxConstraints& constraints);
@@ -109,7 +111,7 @@ class ControlHost : public QQuickItem {
   LayoutRoot* root_ = nullptr;
 
   bool dirty_ = true;
-  bool hidden_ = false, culled_ = false, culledBelow_ = false, transformed_ = false;
+  bool hidden_ = false, culled_ = false, culledBelow_ = false, transformed_ = false, childrenScroll_ = false;
   std::optional<BoxConstraints> measuredFor_;
   QSizeF measuredSize_;
   BoxConstraints arrangedWith_;

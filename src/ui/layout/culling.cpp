@@ -37,7 +37,7 @@ bool cullEach(const auto& hosts, const QRectF& visible) {
       continue;
     }
     // Children of a scrolling host live in its viewport, which culls them as it scrolls.
-    if (host->isTransformed() || host->childContainer() != host) {
+    if (host->isTransformed() || host->childrenScroll()) {
       uncullBelow(*host);
       continue;
     }

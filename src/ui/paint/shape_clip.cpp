@@ -1,0 +1,99 @@
+#include "ui/paint/shape_clip.h"
+
+#include <QQmlEngine>
+#include <cmath>
+
+#include "ui/element/control_host.h"
+#include "ui/element/element_tree.h"
+#include "ui/paint/box_decoration_item.h"
+
+namespace dorvo {
+namespace {
+
+bool isRounded(const CornerRadii& r) {
+  for (QSizeF c : {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft})
+    if (c.width() > 0 && c.height() > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool outlineContains(const BoxOutline& o, QPointF p) {
+  const QRectF& r = o.rect;
+  if (!r.contains(p)) return false;
+  // Inside the rectangle, only the four corner quarter-ellipses can leave a point out.
+  struct Corner {
+    QSizeF radius;
+    QPointF centre;
+    bool applies;
+  };
+  const Corner corners[] = {
+      {o.radii.topLeft, r.topLeft() + QPointF(o.radii.topLeft.width(), o.radii.topLeft.height()),
+       p.x() < r.left() + o.radii.topLeft.width() && p.y() < r.top() + o.radii.topLeft.height()},
+      {o.radii.topRight, r.topRight() + QPointF(-o.radii.topRight.width(), o.radii.topRight.height()),
+       p.x() > r.right() - o.radii.topRight.width() && p.y() < r.top() + o.radii.topRight.height()},
+      {o.radii.bottomRight, r.bottomRight() - QPointF(o.radii.bottomRight.width(), o.radii.bottomRight.height()),
+       p.x() > r.right() - o.radii.bottomRight.width() && p.y() > r.bottom() - o.radii.bottomRight.height()},
+      {o.radii.bottomLeft, r.bottomLeft() + QPointF(o.radii.bottomLeft.width(), -o.radii.bottomLeft.height()),
+       p.x() < r.left() + o.radii.bottomLeft.width() && p.y() > r.bottom() - o.radii.bottomLeft.height()},
+  };
+  for (const Corner& c : corners) {
+    if (!c.applies || c.radius.width() <= 0 || c.radius.height() <= 0) continue;
+    const double dx = (p.x() - c.centre.x()) / c.radius.width(), dy = (p.y() - c.centre.y()) / c.radius.height();
+    if (dx * dx + dy * dy > 1 + 1e-9) return false;
+  }
+  return true;
+}
+
+ShapeClip::ShapeClip(ControlHost& host, ElementTree& tree) : host_(&host) {
+  frame_ = tree.createItem(QStringLiteral("qrc:/dorvo/qml/paint/ShapeClipFrame.qml"));
+  if (!frame_) return;
+  frame_->setParentItem(&host);
+  shift_ = new QQuickItem(frame_);
+  QQmlEngine::setObjectOwnership(shift_, QQmlEngine::CppOwnership);
+  mask_ = new BoxDecorationItem(frame_);
+  QQmlEngine::setObjectOwnership(mask_, QQmlEngine::CppOwnership);
+  mask_->setVisible(false);
+  frame_->setProperty("mask", QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
+  host.setChildContainer(shift_, /*scrolls=*/false);
+}
+
+ShapeClip::~ShapeClip() {
+  if (host_ && host_->childContainer() == shift_) host_->setChildContainer(nullptr);
+  delete frame_.data();
+}
+
+void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
+  if (!frame_ || !host_) return;
+  frame_->setPosition(outline.rect.topLeft());
+  frame_->setSize(outline.rect.size());
+  shift_->setPosition(-outline.rect.topLeft());
+  // Only children that reach outside the shape need clipping.
+  const bool smooth = behavior != ClipBehavior::HardEdge && isRounded(outline.radii);
+  bool outsideRect = false, outsideShape = false;
+  for (ControlHost* child : host_->childHosts()) {
+    if (!child || !child->isVisible()) continue;
+    const QRectF r(child->position(), child->size());
+    if (r.isEmpty()) continue;
+    if (!outline.rect.contains(r)) outsideRect = true;
+    for (QPointF corner : {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()})
+      if (!outlineContains(outline, corner)) outsideShape = true;
+  }
+  const bool rounded = behavior != ClipBehavior::None && smooth && outsideShape;
+  const bool clip = behavior != ClipBehavior::None && !rounded && outsideRect;
+  if (frame_->clip() != clip) frame_->setClip(clip);
+  if (frame_->property("rounded").toBool() != rounded) frame_->setProperty("rounded", rounded);
+  if (rounded) {
+    BoxDecoration shape;
+    shape.color = Color::fromArgb(0xff000000);
+    shape.radius = BorderRadius{outline.radii.topLeft.width(), outline.radii.topRight.width(),
+                                outline.radii.bottomLeft.width(), outline.radii.bottomRight.width()};
+    mask_->setDecoration(shape);
+    mask_->setSize(outline.rect.size());
+    mask_->setVisible(true);
+  } else {
+    mask_->setVisible(false);
+  }
+}
+
+}  // namespace dorvo

@@ -1,0 +1,42 @@
+#pragma once
+// ShapeClip: clips a host's children to a box shape. Its frame lies on the shape's rectangle and
+// holds the children, shifted back so that they keep the host's coordinates. Clipping is switched
+// on only while a child crosses the shape (clipping costs batching, and a rounded clip a layer):
+// a plain rectangular clip, or for round corners and circles a masked layer with smooth edges.
+#include <QPointer>
+#include <QQuickItem>
+
+#include "core/decode/clip_behavior.h"
+#include "ui/paint/box_decoration.h"
+
+namespace dorvo {
+
+class BoxDecorationItem;
+class ControlHost;
+class ElementTree;
+
+// Whether `point` lies inside the rounded rectangle `outline`.
+bool outlineContains(const BoxOutline& outline, QPointF point);
+
+class ShapeClip {
+ public:
+  ShapeClip(ControlHost& host, ElementTree& tree);
+  ~ShapeClip();
+  ShapeClip(const ShapeClip&) = delete;
+  ShapeClip& operator=(const ShapeClip&) = delete;
+
+  // Lays the frame on `outline` (host coordinates) and clips the children that cross it.
+  void update(const BoxOutline& outline, ClipBehavior behavior);
+
+  // What the last update chose (tests).
+  bool clipsRectangle() const { return frame_ && frame_->clip(); }
+  bool clipsRounded() const { return frame_ && frame_->property("rounded").toBool(); }
+
+ private:
+  QPointer<ControlHost> host_;
+  QPointer<QQuickItem> frame_;
+  QQuickItem* shift_ = nullptr;
+  BoxDecorationItem* mask_ = nullptr;
+};
+
+}  // namespace dorvo

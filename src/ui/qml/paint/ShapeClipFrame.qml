@@ -1,0 +1,20 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects as GE
+
+// The frame of a shape clip: it holds a host's children. While `rounded`, it renders them into a
+// layer masked by `mask` (a box of the clipping shape, drawn only into the mask's texture), which
+// cuts round corners with smooth edges; the layer also cuts everything outside the frame.
+Item {
+    id: root
+    property Item mask: null
+    property bool rounded: false
+
+    ShaderEffectSource {
+        id: maskTexture
+        visible: false
+        hideSource: true
+        sourceItem: root.rounded ? root.mask : null
+    }
+    layer.enabled: rounded && mask !== null
+    layer.effect: GE.OpacityMask { maskSource: maskTexture }
+}
