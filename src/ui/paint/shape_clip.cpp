@@ -45,17 +45,23 @@ bool outlineContains(const BoxOutline& o, QPointF p) {
   return true;
 }
 
-ShapeClip::ShapeClip(ControlHost& host, ElementTree& tree) : host_(&host) {
-  frame_ = tree.createItem(QStringLiteral("qrc:/dorvo/qml/paint/ShapeClipFrame.qml"));
-  if (!frame_) return;
-  frame_->setParentItem(&host);
+ShapeClip::ShapeClip(ControlHost& host, ElementTree& tree) : host_(&host), tree_(tree) {}
+
+// The frame is made the first time a child crosses the shape: most boxes never need it.
+bool ShapeClip::ensureFrame() {
+  if (frame_) return true;
+  if (!host_) return false;
+  frame_ = tree_.createItem(QStringLiteral("qrc:/dorvo/qml/paint/ShapeClipFrame.qml"));
+  if (!frame_) return false;
+  frame_->setParentItem(host_);
   shift_ = new QQuickItem(frame_);
   QQmlEngine::setObjectOwnership(shift_, QQmlEngine::CppOwnership);
   mask_ = new BoxDecorationItem(frame_);
   QQmlEngine::setObjectOwnership(mask_, QQmlEngine::CppOwnership);
   mask_->setVisible(false);
   frame_->setProperty("mask", QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
-  host.setChildContainer(shift_, /*scrolls=*/false);
+  host_->setChildContainer(shift_, /*scrolls=*/false);
+  return true;
 }
 
 ShapeClip::~ShapeClip() {
@@ -64,10 +70,7 @@ ShapeClip::~ShapeClip() {
 }
 
 void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
-  if (!frame_ || !host_) return;
-  frame_->setPosition(outline.rect.topLeft());
-  frame_->setSize(outline.rect.size());
-  shift_->setPosition(-outline.rect.topLeft());
+  if (!host_) return;
   // Only children that reach outside the shape need clipping.
   const bool smooth = behavior != ClipBehavior::HardEdge && isRounded(outline.radii);
   bool outsideRect = false, outsideShape = false;
@@ -81,19 +84,21 @@ void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
   }
   const bool rounded = behavior != ClipBehavior::None && smooth && outsideShape;
   const bool clip = behavior != ClipBehavior::None && !rounded && outsideRect;
+  if (!frame_ && !rounded && !clip) return;
+  if (!ensureFrame()) return;
+  frame_->setPosition(outline.rect.topLeft());
+  frame_->setSize(outline.rect.size());
+  shift_->setPosition(-outline.rect.topLeft());
   if (frame_->clip() != clip) frame_->setClip(clip);
   if (frame_->property("rounded").toBool() != rounded) frame_->setProperty("rounded", rounded);
-  if (rounded) {
-    BoxDecoration shape;
-    shape.color = Color::fromArgb(0xff000000);
-    shape.radius = BorderRadius{outline.radii.topLeft.width(), outline.radii.topRight.width(),
-                                outline.radii.bottomLeft.width(), outline.radii.bottomRight.width()};
-    mask_->setDecoration(shape);
-    mask_->setSize(outline.rect.size());
-    mask_->setVisible(true);
-  } else {
-    mask_->setVisible(false);
-  }
+  mask_->setVisible(rounded);
+  if (!rounded) return;
+  BoxDecoration shape;
+  shape.color = Color::fromArgb(0xff000000);
+  shape.radius = BorderRadius{outline.radii.topLeft.width(), outline.radii.topRight.width(),
+                              outline.radii.bottomLeft.width(), outline.radii.bottomRight.width()};
+  mask_->setDecoration(shape);
+  mask_->setSize(outline.rect.size());
 }
 
 }  // namespace dorvo

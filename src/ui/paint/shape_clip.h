@@ -1,8 +1,9 @@
 #pragma once
-// ShapeClip: clips a host's children to a box shape. Its frame lies on the shape's rectangle and
-// holds the children, shifted back so that they keep the host's coordinates. Clipping is switched
-// on only while a child crosses the shape (clipping costs batching, and a rounded clip a layer):
-// a plain rectangular clip, or for round corners and circles a masked layer with smooth edges.
+// ShapeClip: clips a host's children to a box shape. Once a child first crosses the shape, a frame
+// is laid on the shape's rectangle and holds the children, shifted back so that they keep the
+// host's coordinates. Clipping is switched on only while a child crosses the shape (clipping costs
+// batching, and a rounded clip a layer): a plain rectangular clip, or for round corners and
+// circles a masked layer with smooth edges.
 #include <QPointer>
 #include <QQuickItem>
 
@@ -33,7 +34,10 @@ class ShapeClip {
   bool clipsRounded() const { return frame_ && frame_->property("rounded").toBool(); }
 
  private:
+  bool ensureFrame();
+
   QPointer<ControlHost> host_;
+  ElementTree& tree_;
   QPointer<QQuickItem> frame_;
   QQuickItem* shift_ = nullptr;
   BoxDecorationItem* mask_ = nullptr;
