@@ -1,6 +1,11 @@
 // "container" on real items in a real window: box geometry (size, margin, padding, alignment),
 // the pointer events it reports and their data, implicit animation, and what the shared box
 // painter puts on screen (fill, border, rounded corners, shadow).
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "ui/controls/container_control.h"
@@ -23,6 +28,43 @@ class ContainerTest : public UiFixture {
       if (e.name == name) out.push_back(e);
     return out;
   }
+};
+
+// A 20 × 20 PNG: the left half `left`, the right half `right`.
+QByteArray twoColourPng(QColor left, QColor right) {
+  QImage image(20, 20, QImage::Format_ARGB32);
+  QPainter p(&image);
+  p.fillRect(0, 0, 10, 20, left);
+  p.fillRect(10, 0, 10, 20, right);
+  p.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// Answers every HTTP request on a loopback port with `body` as a PNG.
+class PictureServer : public QTcpServer {
+ public:
+  explicit PictureServer(QByteArray body) : body_(std::move(body)) {
+    listen(QHostAddress::LocalHost);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          if (!socket->readAll().contains("\r\n\r\n")) return;
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " +
+                        QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
+          socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(serverPort()) + "/picture.png"; }
+
+ private:
+  QByteArray body_;
 };
 
 struct GeometryCase {
@@ -189,6 +231,44 @@ TEST_F(ContainerTest, ClipsContentToRoundCornersOnlyWhereItReachesThem) {
     for (QQuickItem* item : host("b")->childItems()) layered = layered || item->property("rounded").toBool();
     EXPECT_EQ(layered, c.layered) << c.props;
   }
+}
+
+// The background picture (20 px, red then blue, centred unscaled in a 100 × 60 box) is tiled
+// along the axes "imageRepeat" names and drawn once otherwise.
+TEST_F(ContainerTest, BackgroundPictureRepeatsAlongTheNamedAxes) {
+  const std::string png = twoColourPng(Qt::red, Qt::blue).toBase64().toStdString();
+  struct Case {
+    const char* repeat;
+    QColor leftOfPicture, abovePicture;  // at (5, 30) and (45, 5) in the box; null: the page shows
+  } cases[] = {
+      {"noRepeat", QColor(), QColor()},
+      {"repeatX", Qt::red, QColor()},
+      {"repeatY", QColor(), Qt::red},
+      {"repeat", Qt::red, Qt::red},
+  };
+  for (const Case& c : cases) {
+    loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"60","imagefit":"none","imagerepeat":")" +
+              std::string(c.repeat) + R"(","imagesrcbase64":")" + png + R"("})"});
+    QTest::qWait(50);
+    const QImage image = window.grabWindow();
+    const QPoint at = rectInWindow("b").topLeft().toPoint();
+    EXPECT_EQ(QColor(image.pixel(at + QPoint(45, 30))), QColor(Qt::red)) << c.repeat;   // the picture itself
+    EXPECT_EQ(QColor(image.pixel(at + QPoint(55, 30))), QColor(Qt::blue)) << c.repeat;
+    const QColor left(image.pixel(at + QPoint(5, 30))), above(image.pixel(at + QPoint(45, 5)));
+    if (c.leftOfPicture.isValid()) EXPECT_EQ(left, c.leftOfPicture) << c.repeat;
+    else EXPECT_TRUE(left != QColor(Qt::red) && left != QColor(Qt::blue)) << c.repeat;
+    if (c.abovePicture.isValid()) EXPECT_EQ(above, c.abovePicture) << c.repeat;
+    else EXPECT_TRUE(above != QColor(Qt::red) && above != QColor(Qt::blue)) << c.repeat;
+  }
+}
+
+TEST_F(ContainerTest, BackgroundPictureFromTheWebShowsOnceDownloaded) {
+  PictureServer server(twoColourPng(Qt::green, Qt::green));
+  ASSERT_TRUE(server.isListening());
+  loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"60","imagefit":"fill","imagesrc":")" +
+            server.url() + R"("})"});
+  const QPoint centre = centreOf("b");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QColor(window.grabWindow().pixel(centre)) == QColor(Qt::green); }, 5000));
 }
 
 TEST_F(ContainerTest, PaintsAGradientAcrossTheRoundedBox) {

@@ -9,6 +9,7 @@
 #include "core/decode/asset_src.h"
 #include "core/decode/color_decoder.h"
 #include "core/json/json_writer.h"
+#include "ui/controls/image_downloads.h"
 #include "ui/element/decorations.h"
 #include "ui/element/element.h"
 #include "ui/element/element_tree.h"
@@ -249,33 +250,45 @@ void ContainerControl::applyImage(Element& element, const Control& c) {
   BoxDecorationItem* item = surface_->decorationItem();
   const std::string base64 = c.attrString("imageSrcBase64", "");
   const std::string src = c.attrString("imageSrc", "");
-  const std::optional<BoxFit> fit = parseBoxFit(c, "imageFit");
-  const double opacity = c.attrDouble("imageOpacity", 1.0);
+  imageLook_ = {parseBoxFit(c, "imageFit"), parseImageRepeat(c, "imageRepeat"), c.attrDouble("imageOpacity", 1.0)};
   const std::string key = base64.empty() ? src : "base64:" + std::to_string(std::hash<std::string>{}(base64));
   if (key.empty()) {
     imageKey_.clear();
     item->clearBackgroundImage();
     return;
   }
-  if (key == imageKey_) {  // same picture: only fit and opacity may have changed
-    if (item->hasBackgroundImage()) item->setBackgroundImage(item->backgroundImage(), fit, opacity);
+  if (key == imageKey_) {  // same picture: only its look may have changed
+    if (item->hasBackgroundImage()) item->setBackgroundImage(item->backgroundImage(), imageLook_);
     return;
   }
-  QImage image;
+  imageKey_ = key;
+  ++*imageGeneration_;
   if (!base64.empty()) {
     auto bytes = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64),
                                                 QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes) return showError(element, "Error decoding base64: Invalid character or length in base64 text");
-    image = QImage::fromData(*bytes);
-  } else {
-    const AppState& state = element.tree().store().state();
-    const AssetSrc asset = getAssetSrc(src, state.pageUri.value_or(""), state.assetsDir);
-    // Remote pictures are left to the image control's loader; a local file is read here.
-    if (asset.isFile) image = QImage(QString::fromStdString(asset.path));
+    return showImage(QImage::fromData(*bytes));
   }
-  imageKey_ = key;
+  const AppState& state = element.tree().store().state();
+  const AssetSrc asset = getAssetSrc(src, state.pageUri.value_or(""), state.assetsDir);
+  const QString location = QString::fromStdString(asset.path);
+  if (asset.isFile || !isWebAddress(location)) return showImage(asset.isFile ? QImage(location) : QImage());
+  // A web picture shows once downloaded, unless another picture was asked for meanwhile.
+  item->clearBackgroundImage();
+  std::weak_ptr<int> alive = imageGeneration_;
+  const int generation = *imageGeneration_;
+  ImageDownloads::instance().fetch(location, [this, alive, generation](const QByteArray* bytes) {
+    auto current = alive.lock();
+    if (!current || *current != generation) return;
+    showImage(bytes ? QImage::fromData(*bytes) : QImage());
+  });
+}
+
+void ContainerControl::showImage(const QImage& image) {
+  if (!surface_) return;
+  BoxDecorationItem* item = surface_->decorationItem();
   if (image.isNull()) item->clearBackgroundImage();
-  else item->setBackgroundImage(image, fit, opacity);
+  else item->setBackgroundImage(image, imageLook_);
 }
 
 void ContainerControl::applyHandlers(Element& element, const Control& c) {

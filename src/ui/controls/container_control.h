@@ -17,6 +17,7 @@
 #include "ui/element/control_behaviour.h"
 #include "ui/layout/box_layout.h"
 #include "ui/paint/box_decoration.h"
+#include "ui/paint/box_decoration_item.h"
 #include "ui/paint/shape_clip.h"
 
 namespace dorvo {
@@ -79,6 +80,7 @@ class ContainerControl : public ControlBehaviour {
  private:
   void apply(Element& element, const BoxParams& params, const BoxDecoration& decoration);
   void applyImage(Element& element, const Control& c);
+  void showImage(const QImage& image);
   void applyHandlers(Element& element, const Control& c);
   void showError(Element& element, const std::string& message);
 
@@ -98,6 +100,8 @@ class ContainerControl : public ControlBehaviour {
   BoxParams fromParams_, toParams_;
   BoxDecoration fromDecoration_, toDecoration_;
   std::string imageKey_;
+  BoxDecorationItem::ImageLook imageLook_;
+  std::shared_ptr<int> imageGeneration_ = std::make_shared<int>(0);  // a download answers only its own
 };
 
 }  // namespace dorvo

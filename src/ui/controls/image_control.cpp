@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <functional>
@@ -12,6 +10,7 @@
 #include "core/decode/asset_src.h"
 #include "core/decode/border.h"
 #include "core/decode/color_decoder.h"
+#include "ui/controls/image_downloads.h"
 #include "ui/controls/picture_item.h"
 #include "ui/element/element.h"
 #include "ui/element/element_tree.h"
@@ -20,44 +19,6 @@ namespace dorvo {
 namespace {
 
 constexpr char kSvgNamespace[] = " xmlns=\"http://www.w3.org/2000/svg\"";
-
-// Downloads, one request per URL at a time; successful bodies are kept for the process's life.
-class ImageDownloads {
- public:
-  using Done = std::function<void(const QByteArray* bytes)>;  // null on failure
-
-  static ImageDownloads& instance() {
-    static ImageDownloads downloads;
-    return downloads;
-  }
-
-  void fetch(const QString& url, Done done) {
-    if (auto it = cache_.find(url); it != cache_.end()) {
-      done(&it.value());
-      return;
-    }
-    auto& waiting = pending_[url];
-    waiting.push_back(std::move(done));
-    if (waiting.size() > 1) return;
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(30000);
-    QNetworkReply* reply = network_.get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, url] {
-      reply->deleteLater();
-      const bool ok = reply->error() == QNetworkReply::NoError;
-      const QByteArray body = ok ? reply->readAll() : QByteArray();
-      if (ok) cache_.insert(url, body);
-      const auto callbacks = pending_.take(url);
-      for (const auto& cb : callbacks) cb(ok ? &body : nullptr);
-    });
-  }
-
- private:
-  QNetworkAccessManager network_;
-  QHash<QString, QByteArray> cache_;
-  QHash<QString, std::vector<Done>> pending_;
-};
 
 bool endsWithSvg(const QString& path) {
   const QString p = QUrl(path).isRelative() ? path : QUrl(path).path();
@@ -224,8 +185,7 @@ void ImageControl::load(Element& element, const ImageSource& source) {
       return;
     }
     case ImageSource::Kind::Url: {
-      const QString scheme = QUrl(source.location).scheme();
-      if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+      if (!isWebAddress(source.location)) {
         showPicture(element, QByteArray(), source.svg);  // only web addresses are downloaded
         return;
       }

@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
-#include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGTextureMaterial>
 #include <QSGVertexColorMaterial>
@@ -136,14 +135,19 @@ void addShadow(ColoredMesh& mesh, const BoxOutline& shape, double blurRadius, QC
   }
 }
 
-// A node drawing `geometry` with `texture`, linearly filtered; it owns both geometry and material.
-QSGGeometryNode* texturedNode(QSGGeometry* geometry, QSGTexture* texture) {
+// A node drawing `geometry` with `texture`, linearly filtered and wrapped as given (texture
+// coordinates beyond [0, 1] repeat the picture or stretch its edge); it owns geometry and material.
+QSGGeometryNode* texturedNode(QSGGeometry* geometry, QSGTexture* texture,
+                              QSGTexture::WrapMode horizontal = QSGTexture::ClampToEdge,
+                              QSGTexture::WrapMode vertical = QSGTexture::ClampToEdge) {
   auto* node = new QSGGeometryNode;
   node->setGeometry(geometry);
   node->setFlag(QSGNode::OwnsGeometry);
   auto* material = new QSGTextureMaterial;
   material->setTexture(texture);
   material->setFiltering(QSGTexture::Linear);
+  material->setHorizontalWrapMode(horizontal);
+  material->setVerticalWrapMode(vertical);
   node->setMaterial(material);
   node->setFlag(QSGNode::OwnsMaterial);
   return node;
@@ -176,8 +180,9 @@ class BoxNode : public QSGNode {
   void clear() {
     while (QSGNode* child = firstChild()) delete child;
     gradient.reset();
+    image.reset();
   }
-  std::unique_ptr<QSGTexture> gradient;
+  std::unique_ptr<QSGTexture> gradient, image;
 };
 
 }  // namespace
@@ -210,11 +215,10 @@ void BoxDecorationItem::setDecoration(const BoxDecoration& decoration) {
   update();
 }
 
-void BoxDecorationItem::setBackgroundImage(const QImage& image, std::optional<BoxFit> fit, double opacity) {
-  if (image.cacheKey() == image_.cacheKey() && fit == imageFit_ && opacity == imageOpacity_) return;
+void BoxDecorationItem::setBackgroundImage(const QImage& image, const ImageLook& look) {
+  if (image.cacheKey() == image_.cacheKey() && look == imageLook_) return;
   image_ = image;
-  imageFit_ = fit;
-  imageOpacity_ = opacity;
+  imageLook_ = look;
   imageChanged_ = dirty_ = true;
   update();
 }
@@ -232,6 +236,32 @@ void BoxDecorationItem::geometryChange(const QRectF& newGeometry, const QRectF& 
     dirty_ = true;
     update();
   }
+}
+
+// The background picture over `box`: fitted, then tiled along the repeated axes; only the part
+// inside the box is drawn.
+QSGNode* BoxDecorationItem::imageNode(const QRectF& box, QSGTexture* texture) const {
+  const QRectF target = fittedRect(imageLook_.fit, image_.size(), box);
+  const ImageRepeat repeat = imageLook_.repeat;
+  const bool tileX = repeat == ImageRepeat::Repeat || repeat == ImageRepeat::RepeatX;
+  const bool tileY = repeat == ImageRepeat::Repeat || repeat == ImageRepeat::RepeatY;
+  QRectF covered = target;
+  if (tileX) covered.setLeft(box.left()), covered.setRight(box.right());
+  if (tileY) covered.setTop(box.top()), covered.setBottom(box.bottom());
+  const QRectF shown = covered.intersected(box);
+  if (shown.isEmpty() || target.isEmpty()) return nullptr;
+  // Texture coordinates count pictures from the fitted one: beyond [0, 1] the wrap mode repeats.
+  auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
+  geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
+  auto u = [&](double x) { return float((x - target.x()) / target.width()); };
+  auto v = [&](double y) { return float((y - target.y()) / target.height()); };
+  auto* p = geometry->vertexDataAsTexturedPoint2D();
+  p[0].set(float(shown.left()), float(shown.top()), u(shown.left()), v(shown.top()));
+  p[1].set(float(shown.left()), float(shown.bottom()), u(shown.left()), v(shown.bottom()));
+  p[2].set(float(shown.right()), float(shown.top()), u(shown.right()), v(shown.top()));
+  p[3].set(float(shown.right()), float(shown.bottom()), u(shown.right()), v(shown.bottom()));
+  return texturedNode(geometry, texture, tileX ? QSGTexture::Repeat : QSGTexture::ClampToEdge,
+                      tileY ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
 }
 
 QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -274,21 +304,12 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     node->appendChildNode(texturedOutline(outline, segments, outline.rect, node->gradient.get()));
   }
   if (!image_.isNull() && window()) {
-    const QRectF target = fittedRect(imageFit_, image_.size(), outline.rect);
-    const QRectF shown = target.intersected(outline.rect);
-    if (!shown.isEmpty()) {
-      flush();
-      QSGImageNode* image = window()->createImageNode();
-      image->setTexture(window()->createTextureFromImage(image_));
-      image->setOwnsTexture(true);
-      image->setFiltering(QSGTexture::Linear);
-      image->setRect(shown);
-      const double kx = image_.width() / target.width(), ky = image_.height() / target.height();
-      image->setSourceRect(QRectF((shown.x() - target.x()) * kx, (shown.y() - target.y()) * ky, shown.width() * kx,
-                                  shown.height() * ky));
+    flush();
+    node->image.reset(window()->createTextureFromImage(image_));
+    if (QSGNode* picture = imageNode(outline.rect, node->image.get())) {
       auto* opacity = new QSGOpacityNode;
-      opacity->setOpacity(std::clamp(imageOpacity_, 0.0, 1.0));
-      opacity->appendChildNode(image);
+      opacity->setOpacity(std::clamp(imageLook_.opacity, 0.0, 1.0));
+      opacity->appendChildNode(picture);
       node->appendChildNode(opacity);
     }
   }

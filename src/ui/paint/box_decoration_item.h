@@ -11,6 +11,8 @@
 #include "core/decode/image_enums.h"
 #include "ui/paint/box_decoration.h"
 
+class QSGTexture;
+
 namespace dorvo {
 
 // Where a picture of `source` size lands in `box` under `fit` (centred; may overhang the box).
@@ -25,7 +27,13 @@ class BoxDecorationItem : public QQuickItem {
   void setDecoration(const BoxDecoration& decoration);
 
   // A picture painted over the colour and gradient, clipped to the box's rectangle.
-  void setBackgroundImage(const QImage& image, std::optional<BoxFit> fit, double opacity);
+  struct ImageLook {
+    std::optional<BoxFit> fit;
+    ImageRepeat repeat = ImageRepeat::NoRepeat;  // tiles the fitted picture along x and/or y
+    double opacity = 1;
+    friend bool operator==(const ImageLook&, const ImageLook&) = default;
+  };
+  void setBackgroundImage(const QImage& image, const ImageLook& look);
   void clearBackgroundImage();
   bool hasBackgroundImage() const { return !image_.isNull(); }
   const QImage& backgroundImage() const { return image_; }
@@ -38,10 +46,11 @@ class BoxDecorationItem : public QQuickItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  QSGNode* imageNode(const QRectF& box, QSGTexture* texture) const;
+
   BoxDecoration decoration_;
   QImage image_;
-  std::optional<BoxFit> imageFit_;
-  double imageOpacity_ = 1;
+  ImageLook imageLook_;
   bool imageChanged_ = false;
   bool dirty_ = true;
   int rebuilds_ = 0;
