@@ -145,6 +145,14 @@ TEST_F(LayoutControlsTest, RowsShareSpaceByExpandAndAlignment) {
   }
 }
 
+// A page's "rtl" reaches every row below it: the first child sits at the right end.
+TEST_F(LayoutControlsTest, RowsFollowTheDirectionTheyInherit) {
+  load({R"({"i":"r","p":"v","t":"row","c":["a","b"]})", box("a", "r", 50, 20), box("b", "r", 50, 20)},
+       R"(,"rtl":"true")");
+  EXPECT_EQ(rect("a").translated(-rect("r").topLeft()), QRectF(750, 0, 50, 20));
+  EXPECT_EQ(rect("b").translated(-rect("r").topLeft()), QRectF(690, 0, 50, 20));
+}
+
 TEST_F(LayoutControlsTest, StackPlacesPositionedAndAlignedChildren) {
   struct Case {
     const char* name;

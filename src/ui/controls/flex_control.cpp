@@ -4,7 +4,7 @@
 
 namespace dorvo {
 
-FlexParams FlexControl::paramsFor(const Control& c, Axis axis) {
+FlexParams FlexControl::paramsFor(const Control& c, Axis axis, bool rightToLeft) {
   FlexParams p;
   p.axis = axis;
   p.mainAlignment = parseMainAxisAlignment(c, "alignment", MainAxisAlignment::Start);
@@ -13,7 +13,7 @@ FlexParams FlexControl::paramsFor(const Control& c, Axis axis) {
                          : parseCrossAxisAlignment(c, "horizontalAlignment", CrossAxisAlignment::Start);
   p.mainAxisMax = !c.attrBool("tight", false);
   p.gap = flexGap(c.attrDouble("spacing", 10.0), p.mainAlignment);
-  p.rightToLeft = c.attrBool("rtl", false);
+  p.rightToLeft = rightToLeft;
   return p;
 }
 
@@ -31,7 +31,7 @@ WrapParams FlexControl::wrapParamsFor(const Control& c, Axis axis, bool rightToL
 }
 
 std::unique_ptr<LayoutStrategy> FlexControl::createLayout(Element& element) {
-  auto flex = std::make_unique<FlexLayout>(paramsFor(element.control(), axis_));
+  auto flex = std::make_unique<FlexLayout>(paramsFor(element.control(), axis_, element.rightToLeft()));
   flex_ = flex.get();
   auto layout = std::make_unique<ScrollLayout>(std::move(flex));
   scroll_ = layout.get();
@@ -54,7 +54,7 @@ void FlexControl::updateInner(Element& element, bool wrap) {
     }
     return;
   }
-  const FlexParams params = paramsFor(c, axis_);
+  const FlexParams params = paramsFor(c, axis_, element.rightToLeft());
   if (!flex_) {
     auto layout = std::make_unique<FlexLayout>(params);
     flex_ = layout.get();

@@ -17,7 +17,7 @@ class FlexControl : public ControlBehaviour {
   void unmount(Element& element) override;
 
   // The row/column parameters of a control (also used by views, with their own defaults).
-  static FlexParams paramsFor(const Control& control, Axis axis);
+  static FlexParams paramsFor(const Control& control, Axis axis, bool rightToLeft);
   // The parameters of the wrapping form.
   static WrapParams wrapParamsFor(const Control& control, Axis axis, bool rightToLeft);
 

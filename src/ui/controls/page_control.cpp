@@ -53,13 +53,14 @@ void PageControl::update(Element& element, const Control*) {
 
 // ---- view -------------------------------------------------------------------------------
 
-FlexParams ViewControl::paramsFor(const Control& view) {
+FlexParams ViewControl::paramsFor(const Control& view, bool rightToLeft) {
   FlexParams p;
   p.axis = Axis::Vertical;
   p.mainAlignment = parseMainAxisAlignment(view, "verticalAlignment", MainAxisAlignment::Start);
   p.crossAlignment = parseCrossAxisAlignment(view, "horizontalAlignment", CrossAxisAlignment::Start);
   p.gap = flexGap(view.attrDouble("spacing", 10.0), p.mainAlignment);
   p.padding = parseEdgeInsets(view, "padding").value_or(EdgeInsets::all(10));
+  p.rightToLeft = rightToLeft;
   return p;
 }
 
@@ -68,7 +69,7 @@ void ViewControl::mount(Element& element) {
 }
 
 std::unique_ptr<LayoutStrategy> ViewControl::createLayout(Element& element) {
-  auto layout = std::make_unique<FlexLayout>(paramsFor(element.control()));
+  auto layout = std::make_unique<FlexLayout>(paramsFor(element.control(), element.rightToLeft()));
   layout_ = layout.get();
   auto scroll = std::make_unique<ScrollLayout>(std::move(layout));
   scroll_ = scroll.get();
@@ -81,7 +82,7 @@ void ViewControl::update(Element& element, const Control*) {
   const Control& view = element.control();
   if (scroll_) scrolling_.update(element, *scroll_, Axis::Vertical);
   // The padding lies around the scrolling viewport, not inside the scrolled content.
-  FlexParams params = paramsFor(view);
+  FlexParams params = paramsFor(view, element.rightToLeft());
   if (scroll_ && scrolling_.isScrolling()) {
     if (!(scroll_->insets() == params.padding)) {
       scroll_->setInsets(params.padding);

@@ -30,7 +30,7 @@ class ViewControl : public ControlBehaviour {
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   void unmount(Element& element) override;
 
-  static FlexParams paramsFor(const Control& view);
+  static FlexParams paramsFor(const Control& view, bool rightToLeft);
 
  private:
   FlexLayout* layout_ = nullptr;

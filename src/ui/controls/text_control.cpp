@@ -302,7 +302,7 @@ void TextControl::apply(Element& element) {
   skin_->setProperty("color", toQColor(*style.color));
   skin_->setProperty("textFormat", rich ? 1 /*RichText*/ : 0 /*PlainText*/);
   skin_->setProperty("text", rich ? spansToHtml(value, spans_, style, linked_) : value);
-  const bool rtl = c.attrBool("rtl", false);
+  const bool rtl = element.rightToLeft();
   skin_->setProperty("horizontalAlignment", int(qtAlignment(parseTextAlign(c.attrString("textAlign")), rtl)));
   skin_->setProperty("semanticsLabel", QString::fromStdString(c.attrString("semanticsLabel", "")));
   if (!selectable_) {
