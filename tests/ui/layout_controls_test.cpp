@@ -1,108 +1,47 @@
 // Rows, columns, stacks, responsive rows and scrolling through the element tree, with real
 // items in a real window: geometry, the "scroll_to" method and "onScroll" events.
-#include <gtest/gtest.h>
-
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
-#include "core/protocol/message.h"
-#include "core/store/store.h"
-#include "ui/element/element_tree.h"
 #include "ui/layout/scroll_layout.h"
+#include "ui_fixture.h"
 
 using namespace dorvo;
 
 namespace {
 
-ControlPtr ctl(std::string json) {
-  if (json.find("\"c\":") == std::string::npos) json.insert(json.rfind('}'), R"(,"c":[])");
-  return decodeControl(json);
-}
-
-// Records events and applies value write-back to the store, as the session does.
-struct StoreBackend : DorvoControlBackend {
-  explicit StoreBackend(Store& s) : store(s) {}
-  struct Event {
-    std::string id, name, data;
-  };
-  Store& store;
-  std::vector<Event> events;
-  std::vector<std::pair<std::string, StringPairs>> writes;
-  void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
-    events.push_back({id, name, data});
-  }
-  void updateControlState(const std::string& id, const StringPairs& props, bool, bool) override {
-    writes.emplace_back(id, props);
-    store.dispatch(UpdateControlPropsAction{{{PropsUpdate{id, props}}}});
-  }
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
-};
-
-class LayoutControlsTest : public ::testing::Test {
+class LayoutControlsTest : public uitest::UiFixture {
  protected:
-  void SetUp() override {
-    window.resize(800, 600);
-    root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(800, 600));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-  void TearDown() override {
-    tree.reset();
-    delete root;
-  }
+  LayoutControlsTest() { windowSize = QSize(800, 600); }
 
   // A page with one view (padding 0) holding `controls`; those whose parent is "v" are its
   // children, in order.
   void load(const std::vector<std::string>& controls, const std::string& pageProps = "") {
-    SessionPayload session{"s", {}};
     std::string ids;
-    std::vector<ControlPtr> parsed;
     for (const auto& json : controls) {
-      parsed.push_back(ctl(json));
-      if (parsed.back()->parentId == "v") ids += (ids.empty() ? "\"" : ",\"") + parsed.back()->id + "\"";
+      const ControlPtr c = uitest::control(json);
+      if (c->parentId == "v") ids += (ids.empty() ? "\"" : ",\"") + c->id + "\"";
     }
-    session.controls.emplace_back("page", ctl(R"({"i":"page","p":"","t":"page")" + pageProps + R"(,"c":["v"]})"));
-    session.controls.emplace_back("v", ctl(R"({"i":"v","p":"page","t":"view","padding":"0","c":[)" + ids + "]}"));
-    for (auto& c : parsed) session.controls.emplace_back(c->id, c);
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
-    if (!tree) {
-      tree = std::make_unique<ElementTree>(store, backend, engine);
-      tree->mountRoot(root);
-    }
-    root->layoutNow();
-  }
-  void update(const std::string& id, std::vector<std::pair<std::string, std::string>> values) {
-    store.dispatch(UpdateControlPropsAction{{{PropsUpdate{id, std::move(values)}}}});
-    root->layoutNow();
+    std::vector<std::string> all = {R"({"i":"page","p":"","t":"page")" + pageProps + R"(,"c":["v"]})",
+                                    R"({"i":"v","p":"page","t":"view","padding":"0","c":[)" + ids + "]}"};
+    all.insert(all.end(), controls.begin(), controls.end());
+    UiFixture::load(all);
   }
   void setPageWidth(double width) {
     store.dispatch(PageSizeChangeAction{PageSize{width, 600}, std::nullopt});
-    root->layoutNow();
+    layout();
   }
 
-  ControlHost* host(const std::string& id) const { return tree->element(id)->host(); }
   QRectF rect(const std::string& id) const { return host(id)->mapRectToItem(root, QRectF(QPointF(), host(id)->size())); }
   ScrollViewport* viewport(const std::string& id) const {
     auto* layout = dynamic_cast<ScrollLayout*>(host(id)->layoutStrategy());
     return layout ? layout->viewport() : nullptr;
   }
-  std::vector<StoreBackend::Event> eventsNamed(const std::string& name) const {
-    std::vector<StoreBackend::Event> out;
+  std::vector<uitest::RecordingBackend::Event> eventsNamed(const std::string& name) const {
+    std::vector<uitest::RecordingBackend::Event> out;
     for (const auto& e : backend.events)
       if (e.name == name) out.push_back(e);
     return out;
   }
-
-  Store store{Ports{}};
-  StoreBackend backend{store};
-  QQmlEngine engine;
-  QQuickWindow window;
-  LayoutRoot* root = nullptr;
-  std::unique_ptr<ElementTree> tree;
 };
 
 // A fixed-size leaf child of `parent`.
@@ -245,8 +184,9 @@ TEST_F(LayoutControlsTest, ScrollToOffsetFromTheEndDeltaAndKey) {
   EXPECT_DOUBLE_EQ(vp->offset(), 390);
   EXPECT_TRUE(host("k9")->isVisible());
   EXPECT_FALSE(host("k0")->isVisible());
-  ASSERT_FALSE(backend.writes.empty());
-  EXPECT_EQ(backend.writes.back(), (std::pair<std::string, StringPairs>{"col", {{"method", ""}}}));
+  ASSERT_FALSE(backend.updates.empty());
+  EXPECT_EQ(backend.updates.back().id, "col");
+  EXPECT_EQ(backend.updates.back().props, (StringPairs{{"method", ""}}));
   EXPECT_FALSE(store.state().control("col")->attrString("method"));  // cleared locally
 
   update("col", {{"method", R"({"n":"scroll_to","p":{"delta":-100}})"}});
@@ -257,7 +197,7 @@ TEST_F(LayoutControlsTest, ScrollToOffsetFromTheEndDeltaAndKey) {
   EXPECT_DOUBLE_EQ(vp->offset(), 390);
   update("col", {{"method", toEnd}});  // the same as the last executed: ignored
   EXPECT_DOUBLE_EQ(vp->offset(), 390);
-  EXPECT_EQ(backend.writes.size(), 4u);
+  EXPECT_EQ(backend.updates.size(), 4u);
 
   const auto events = eventsNamed("onScroll");
   ASSERT_GE(events.size(), 3u);
@@ -278,7 +218,7 @@ TEST_F(LayoutControlsTest, AutoScrollKeepsToTheEndAndIgnoresMethod) {
   load(scrollingColumn(R"(,"autoscroll":"true","method":"{\"n\":\"scroll_to\",\"p\":{\"offset\":0}}")"));
   ScrollViewport* vp = viewport("col");
   EXPECT_TRUE(vp->isAnimating());
-  EXPECT_TRUE(backend.writes.empty());  // the method was not looked at
+  EXPECT_TRUE(backend.updates.empty());  // the method was not looked at
   EXPECT_TRUE(QTest::qWaitFor([&] { return !vp->isAnimating(); }, 3000));
   EXPECT_DOUBLE_EQ(vp->offset(), 390);
 }

@@ -58,9 +58,9 @@ class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     backend.store = &store;
-    window.resize(400, 300);
+    window.resize(windowSize);
     root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(400, 300));
+    root->setSize(windowSize);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -127,6 +127,7 @@ class UiFixture : public ::testing::Test {
     return host(id)->mapRectToScene(QRectF(QPointF(), host(id)->size()));
   }
 
+  QSize windowSize{400, 300};  // a derived fixture may choose another in its constructor
   fakes::FakePorts ports;
   Store store{ports.ports()};
   RecordingBackend backend;
