@@ -72,6 +72,21 @@ TEST_F(ElementTreeTest, UpdateReachesOnlyTheControlAndItsParent) {
   EXPECT_EQ(after.at("page"), before.at("page"));
 }
 
+// Changes of a child that alter what its parent lists reach the parent's child list: hiding and
+// showing again, and a property that makes it need another behaviour.
+TEST_F(ElementTreeTest, ChildChangesThatAlterTheListingRelistTheParent) {
+  loadColumn();
+  update("t1", {{"visible", "false"}});
+  EXPECT_EQ(element("t1"), nullptr);
+  ASSERT_EQ(element("col")->children().size(), 1u);
+  update("t1", {{"visible", "true"}});
+  ASSERT_NE(element("t1"), nullptr);
+  EXPECT_EQ(element("col")->children().front(), element("t1"));
+  update("t2", {{"left", "5"}});  // positioned outside a stack: the positioning error instead
+  EXPECT_EQ(element("t2")->kind(), "error:position");
+  EXPECT_EQ(element("col")->children().back(), element("t2"));
+}
+
 TEST_F(ElementTreeTest, RemovalDestroysTheSubtree) {
   loadColumn();
   QPointer<ControlHost> col = host("col"), t1 = host("t1");

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/log.h"
@@ -261,7 +262,14 @@ void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   e.behaviour_->childrenChanged(e);
 }
 
-void ElementTree::refresh(Element& e, const AppState& state, bool childChanged) {
+// Whether a child's change from `before` to `after` can change which children its parent shows
+// (a change of the behaviour it needs is checked apart).
+static bool changesListing(const Control& before, const Control& after) {
+  return before.type != after.type || before.name != after.name ||
+         before.attrBool("visible", true) != after.attrBool("visible", true);
+}
+
+void ElementTree::refresh(Element& e, const AppState& state, bool childChanged, bool relist) {
   ControlPtr next = state.controlPtr(e.id_);
   if (!next) return;  // removed: its parent drops it
   if (next != e.control_) {
@@ -272,11 +280,11 @@ void ElementTree::refresh(Element& e, const AppState& state, bool childChanged) 
     ++e.updateCount_;
     e.behaviour_->update(e, e.control_.get());
   }
-  reconcileChildren(e, state);
+  if (relist) reconcileChildren(e, state);
 }
 
 void ElementTree::updateAll(Element& e, const AppState& state) {
-  refresh(e, state, false);
+  refresh(e, state, false, true);
   // Copy: refreshing a child can reconcile its own children, never this list.
   const std::vector<Element*> children = e.children_;
   for (Element* child : children)
@@ -295,27 +303,36 @@ void ElementTree::onStateChanged(const AppState& state, const ChangedIds& change
     return;
   }
   if (changed.empty()) return;
-  // The mounted elements to refresh: the changed ones and their mounted parents.
-  std::vector<Element*> targets;
+  // The mounted elements to refresh: the changed ones and their mounted parents. A parent lists
+  // its children again only when a change can alter that list (a child that appears, moves,
+  // changes type, slot, visibility or behaviour), which keeps a value change in a long list cheap.
+  struct Target {
+    Element* e;
+    bool relist;
+  };
+  std::vector<Target> targets;
   for (const auto& id : changed.ids) {
     Element* e = element(id);
-    if (e) {
-      targets.push_back(e);
-      if (e->parent_) targets.push_back(e->parent_);
-    }
-    if (const Control* c = state.control(id))
-      if (Element* parent = element(c->parentId)) targets.push_back(parent);
+    const Control* next = state.control(id);
+    Element* newParent = next ? element(next->parentId) : nullptr;
+    if (e) targets.push_back({e, true});
+    const bool relist = !e || !next || !newParent || e->parent_ != newParent || changesListing(*e->control_, *next) ||
+                        chooseBehaviour(*next, &newParent->control()).kind != e->kind_;
+    if (e && e->parent_) targets.push_back({e->parent_, relist});
+    if (newParent) targets.push_back({newParent, relist});
   }
-  std::sort(targets.begin(), targets.end(), [](Element* a, Element* b) {
-    return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : std::less<Element*>()(a, b);
+  std::sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+    return a.e->depth_ != b.e->depth_ ? a.e->depth_ < b.e->depth_ : std::less<Element*>()(a.e, b.e);
   });
-  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
   // Identity of each target is checked against the live map: a parent refreshed first may have
   // destroyed it.
-  std::vector<std::pair<std::string, Element*>> live;
-  for (Element* t : targets) live.emplace_back(t->id_, t);
-  for (auto& [id, e] : live)
-    if (element(id) == e) refresh(*e, state, true);
+  std::vector<std::tuple<std::string, Element*, bool>> live;
+  for (const Target& t : targets) {
+    if (!live.empty() && std::get<1>(live.back()) == t.e) std::get<2>(live.back()) |= t.relist;
+    else live.emplace_back(t.e->id_, t.e, t.relist);
+  }
+  for (auto& [id, e, relist] : live)
+    if (element(id) == e) refresh(*e, state, true, relist);
 }
 
 }  // namespace dorvo

@@ -54,7 +54,8 @@ class ElementTree : public QObject {
   void onStateChanged(const AppState& state, const ChangedIds& changed);
   Element* createElement(const std::string& id, Element* parent, const AppState& state);
   void destroyElement(Element* element);
-  void refresh(Element& element, const AppState& state, bool childChanged);
+  // Brings `element` to the state's value; `relist` also reconciles its children.
+  void refresh(Element& element, const AppState& state, bool childChanged, bool relist);
   void applyControl(Element& element, ControlPtr next);
   void reconcileChildren(Element& element, const AppState& state);
   // Recomputes disabled, adaptive, right-to-left and the theme scope, and says what changed.
