@@ -81,6 +81,17 @@ void ControlHost::setCulled(bool culled) {
 
 void ControlHost::syncVisible() { setVisible(!hidden_ && !culled_); }
 
+void ControlHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  markCullStale();
+}
+
+// This host and its ancestors must be looked into again by the next culling pass. The walk goes
+// all the way up: a pass leaves hosts out of sight stale under fresh ancestors.
+void ControlHost::markCullStale() {
+  for (ControlHost* h = this; h; h = h->parentHost_) h->cullStale_ = true;
+}
+
 void ControlHost::setContent(QQuickItem* content) {
   if (content_ == content) return;
   if (content_) content_->deleteLater();
@@ -97,6 +108,7 @@ void ControlHost::setChildHosts(std::vector<ControlHost*> children) {
   for (ControlHost* old : childHosts_)
     if (old && old->parentHost_ == this) old->parentHost_ = nullptr;
   childHosts_ = std::move(children);
+  markCullStale();
   QQuickItem* previous = nullptr;
   QQuickItem* container = childContainer();
   for (ControlHost* child : childHosts_) {

@@ -86,19 +86,33 @@ class ControlHost : public QQuickItem {
   bool isHidden() const { return hidden_; }
   void setCulled(bool culled);
   bool isCulled() const { return culled_; }
-  // Culling bookkeeping: whether some host below this one is culled.
+  // Culling bookkeeping: whether some host below this one is culled; the part of this host in
+  // sight at the last pass, and whether anything below moved since (a pass skips a subtree
+  // whose view and geometry are as they were).
   bool hasCulledDescendants() const { return culledBelow_; }
   void setHasCulledDescendants(bool culled) { culledBelow_ = culled; }
+  bool cullUpToDate(const QRectF& inSight) const { return !cullStale_ && inSight == lastInSight_; }
+  void setCulledFor(const QRectF& inSight) {
+    lastInSight_ = inSight;
+    cullStale_ = false;
+  }
   // A host drawn moved, scaled or rotated: its rectangle no longer says where it is seen.
-  void setTransformed(bool transformed) { transformed_ = transformed; }
+  void setTransformed(bool transformed) {
+    transformed_ = transformed;
+    markCullStale();
+  }
   bool isTransformed() const { return transformed_; }
 
   // Counters for tests and benchmarks.
   int measureCount() const { return measureCount_; }
   int arrangeCount() const { return arrangeCount_; }
 
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  private:
   BoxConstraints innerConstraints(const BoxConstraints& outer) const;
+  void markCullStale();
   void syncVisible();
 
   Element* element_ = nullptr;
@@ -112,6 +126,8 @@ class ControlHost : public QQuickItem {
 
   bool dirty_ = true;
   bool hidden_ = false, culled_ = false, culledBelow_ = false, transformed_ = false, childrenScroll_ = false;
+  bool cullStale_ = true;
+  QRectF lastInSight_;
   std::optional<BoxConstraints> measuredFor_;
   QSizeF measuredSize_;
   BoxConstraints arrangedWith_;

@@ -41,10 +41,14 @@ bool cullEach(const auto& hosts, const QRectF& visible) {
       uncullBelow(*host);
       continue;
     }
-    // Children may overflow their parent's rectangle: a host in sight is always looked into.
-    const bool below = cullEach(host->childHosts(), visible.translated(-r.topLeft()));
-    host->setHasCulledDescendants(below);
-    anyCulled = anyCulled || below;
+    // Children may overflow their parent's rectangle: a host in sight is looked into, unless
+    // neither its view nor anything below it changed since the last pass.
+    const QRectF inSight = visible.translated(-r.topLeft());
+    if (!host->cullUpToDate(inSight)) {
+      host->setHasCulledDescendants(cullEach(host->childHosts(), inSight));
+      host->setCulledFor(inSight);
+    }
+    anyCulled = anyCulled || host->hasCulledDescendants();
   }
   return anyCulled;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Culling: Qt Quick draws every item in the scene each frame, seen or not, so hosts that lie
 // wholly outside what can be seen are hidden. A pass looks into every host in sight (children may
-// overflow their parent) and stops at hosts out of sight, so a hidden subtree costs one check.
+// overflow their parent) whose view or subtree changed since the last pass, and stops at hosts
+// out of sight, so a hidden or unchanged subtree costs one check.
 #include <QRectF>
 
 class QQuickItem;
