@@ -88,6 +88,8 @@ def main(page: dorvo.Page) -> None:
                           border_radius=4),
                 Container(Text("right 10, bottom 10"), right=10, bottom=10, padding=6,
                           bgcolor="surface", border_radius=4),
+                Container(Text("blur 4", size=12), left=70, top=24, width=100, height=50, blur=4,
+                          bgcolor="#33ffffff", border_radius=12, alignment={"x": 0, "y": 0}),
             ]),
         ),
         section(

@@ -271,6 +271,22 @@ TEST_F(ContainerTest, BackgroundPictureFromTheWebShowsOnceDownloaded) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QColor(window.grabWindow().pixel(centre)) == QColor(Qt::green); }, 5000));
 }
 
+// A blurred box over a red and a blue half mixes them near their edge; beside the box the halves
+// stay sharp.
+TEST_F(ContainerTest, BlurSoftensWhatLiesBehindTheBox) {
+  loadView({R"({"i":"s","p":"v","t":"stack","width":"200","height":"60","c":["red","blue","glass"]})"},
+           {R"({"i":"red","p":"s","t":"container","left":"0","top":"0","width":"100","height":"60","bgcolor":"#ff0000"})",
+            R"({"i":"blue","p":"s","t":"container","left":"100","top":"0","width":"100","height":"60","bgcolor":"#0000ff"})",
+            R"({"i":"glass","p":"s","t":"container","left":"50","top":"0","width":"100","height":"30","blur":"8"})"});
+  QTest::qWait(100);
+  const QImage image = window.grabWindow();
+  const QPoint at = rectInWindow("s").topLeft().toPoint();
+  const QColor blurred(image.pixel(at + QPoint(97, 15))), sharp(image.pixel(at + QPoint(97, 45)));
+  EXPECT_EQ(sharp, QColor(Qt::red));
+  EXPECT_GT(blurred.blue(), 40);
+  EXPECT_GT(blurred.red(), 40);
+}
+
 TEST_F(ContainerTest, PaintsAGradientAcrossTheRoundedBox) {
   loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","borderradius":"8","gradient":"{\"type\":\"linear\",\"colors\":[\"#ff0000\",\"#0000ff\"],\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0}}"})"});
   QTest::qWait(50);

@@ -158,13 +158,17 @@ std::unique_ptr<LayoutStrategy> ContainerControl::createLayout(Element&) {
   auto layout = std::make_unique<BoxLayout>();
   layout_ = layout.get();
   QPointer<ContainerSurface> surface = surface_;
-  std::weak_ptr<Clip> clip = clip_;
-  layout->setArranged([surface, clip](const QRectF& decoration, QSizeF) {
+  std::weak_ptr<Overlays> overlays = overlays_;
+  layout->setArranged([surface, overlays](const QRectF& decoration, QSizeF) {
     if (!surface) return;
     BoxDecorationItem* box = surface->decorationItem();
     box->setPosition(decoration.topLeft());
     box->setSize(decoration.size());
-    if (auto c = clip.lock(); c && c->shape) c->shape->update(outlineOf(box->decoration(), decoration), c->behavior);
+    auto o = overlays.lock();
+    if (!o) return;
+    const BoxOutline outline = outlineOf(box->decoration(), decoration);
+    if (o->clip) o->clip->update(outline, o->clipBehavior);
+    if (o->blur) o->blur->update(outline);
   });
   return layout;
 }
@@ -172,7 +176,8 @@ std::unique_ptr<LayoutStrategy> ContainerControl::createLayout(Element&) {
 void ContainerControl::unmount(Element&) {
   delete animation_;
   animation_ = nullptr;
-  clip_->shape.reset();
+  overlays_->clip.reset();
+  overlays_->blur.reset();
 }
 
 // Content is clipped to the decoration's shape: by default with smooth edges when corners are
@@ -180,10 +185,24 @@ void ContainerControl::unmount(Element&) {
 void ContainerControl::applyClip(Element& element, const Control& c) {
   const ClipBehavior fallback = c.attrString("borderRadius") ? ClipBehavior::AntiAlias : ClipBehavior::None;
   const ClipBehavior behavior = parseClipBehavior(c, "clipBehavior", fallback).value_or(fallback);
-  if (behavior != clip_->behavior) element.host()->markNeedsLayout();
-  clip_->behavior = behavior;
-  if (behavior == ClipBehavior::None) clip_->shape.reset();
-  else if (!clip_->shape) clip_->shape = std::make_unique<ShapeClip>(*element.host(), element.tree());
+  if (behavior != overlays_->clipBehavior) element.host()->markNeedsLayout();
+  overlays_->clipBehavior = behavior;
+  if (behavior == ClipBehavior::None) overlays_->clip.reset();
+  else if (!overlays_->clip) overlays_->clip = std::make_unique<ShapeClip>(*element.host(), element.tree());
+}
+
+// "blur" blurs what lies behind the box.
+void ContainerControl::applyBlur(Element& element, const Control& c) {
+  const std::optional<BlurFilter> blur = parseBlur(c);
+  if (!blur || (blur->sigmaX <= 0 && blur->sigmaY <= 0)) {
+    overlays_->blur.reset();
+    return;
+  }
+  if (!overlays_->blur) {
+    overlays_->blur = std::make_unique<BackdropBlur>(*element.host(), element.tree());
+    element.host()->markNeedsLayout();
+  }
+  overlays_->blur->setBlur(*blur);
 }
 
 void ContainerControl::apply(Element& element, const BoxParams& params, const BoxDecoration& decoration) {
@@ -207,6 +226,7 @@ void ContainerControl::update(Element& element, const Control* previous) {
     if (errorItem_) return;
     applyHandlers(element, c);
     applyClip(element, c);
+    applyBlur(element, c);
     const bool changed = params != toParams_ || decoration != toDecoration_;
     if (previous && animate && animate->durationMs > 0 && changed) {
       const double t = animation_ && animation_->state() == QAbstractAnimation::Running

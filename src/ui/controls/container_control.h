@@ -18,6 +18,7 @@
 #include "ui/layout/box_layout.h"
 #include "ui/paint/box_decoration.h"
 #include "ui/paint/box_decoration_item.h"
+#include "ui/paint/backdrop_blur.h"
 #include "ui/paint/shape_clip.h"
 
 namespace dorvo {
@@ -85,13 +86,16 @@ class ContainerControl : public ControlBehaviour {
   void showError(Element& element, const std::string& message);
 
   void applyClip(Element& element, const Control& c);
+  void applyBlur(Element& element, const Control& c);
 
-  // The content's clip, shared with the layout's arrange callback (which may outlive this).
-  struct Clip {
-    std::unique_ptr<ShapeClip> shape;
-    ClipBehavior behavior = ClipBehavior::None;
+  // What is laid on the box's shape besides the decoration: the content's clip and the backdrop
+  // blur, shared with the layout's arrange callback (which may outlive this).
+  struct Overlays {
+    std::unique_ptr<ShapeClip> clip;
+    ClipBehavior clipBehavior = ClipBehavior::None;
+    std::unique_ptr<BackdropBlur> blur;
   };
-  std::shared_ptr<Clip> clip_ = std::make_shared<Clip>();
+  std::shared_ptr<Overlays> overlays_ = std::make_shared<Overlays>();
   QPointer<ContainerSurface> surface_;
   QPointer<QQuickItem> errorItem_;
   BoxLayout* layout_ = nullptr;

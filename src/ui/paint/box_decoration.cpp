@@ -69,6 +69,20 @@ BoxOutline outlineOf(const BoxDecoration& d, const QRectF& box) {
   return {box, {corner(r.topLeft), corner(r.topRight), corner(r.bottomRight), corner(r.bottomLeft)}};
 }
 
+bool hasRoundCorners(const BoxOutline& o) {
+  for (QSizeF c : {o.radii.topLeft, o.radii.topRight, o.radii.bottomRight, o.radii.bottomLeft})
+    if (c.width() > 0 && c.height() > 0) return true;
+  return false;
+}
+
+BoxDecoration solidShapeOf(const BoxOutline& o) {
+  BoxDecoration shape;
+  shape.color = Color::fromArgb(0xff000000);
+  shape.radius = BorderRadius{o.radii.topLeft.width(), o.radii.topRight.width(), o.radii.bottomLeft.width(),
+                              o.radii.bottomRight.width()};
+  return shape;
+}
+
 BoxDecoration lerpDecoration(const BoxDecoration& a, const BoxDecoration& b, double t) {
   if (t >= 1) return b;
   if (t <= 0) return a;

@@ -42,6 +42,10 @@ struct BoxOutline {
   CornerRadii radii;
 };
 BoxOutline outlineOf(const BoxDecoration& decoration, const QRectF& box);
+// Whether some corner of `outline` is rounded.
+bool hasRoundCorners(const BoxOutline& outline);
+// An opaque box of `outline`'s shape, for masks.
+BoxDecoration solidShapeOf(const BoxOutline& outline);
 
 // `a` → `b` at t ∈ [0, 1] for implicit animations: colours, radii, border widths and colours,
 // shadows blend; gradients, shapes and unmatched shadow lists switch at the end.

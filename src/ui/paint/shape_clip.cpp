@@ -8,15 +8,6 @@
 #include "ui/paint/box_decoration_item.h"
 
 namespace dorvo {
-namespace {
-
-bool isRounded(const CornerRadii& r) {
-  for (QSizeF c : {r.topLeft, r.topRight, r.bottomRight, r.bottomLeft})
-    if (c.width() > 0 && c.height() > 0) return true;
-  return false;
-}
-
-}  // namespace
 
 bool outlineContains(const BoxOutline& o, QPointF p) {
   const QRectF& r = o.rect;
@@ -72,7 +63,7 @@ ShapeClip::~ShapeClip() {
 void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
   if (!host_) return;
   // Only children that reach outside the shape need clipping.
-  const bool smooth = behavior != ClipBehavior::HardEdge && isRounded(outline.radii);
+  const bool smooth = behavior != ClipBehavior::HardEdge && hasRoundCorners(outline);
   bool outsideRect = false, outsideShape = false;
   for (ControlHost* child : host_->childHosts()) {
     if (!child || !child->isVisible()) continue;
@@ -93,11 +84,7 @@ void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
   if (frame_->property("rounded").toBool() != rounded) frame_->setProperty("rounded", rounded);
   mask_->setVisible(rounded);
   if (!rounded) return;
-  BoxDecoration shape;
-  shape.color = Color::fromArgb(0xff000000);
-  shape.radius = BorderRadius{outline.radii.topLeft.width(), outline.radii.topRight.width(),
-                              outline.radii.bottomLeft.width(), outline.radii.bottomRight.width()};
-  mask_->setDecoration(shape);
+  mask_->setDecoration(solidShapeOf(outline));
   mask_->setSize(outline.rect.size());
 }
 

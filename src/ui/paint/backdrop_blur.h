@@ -1,0 +1,41 @@
+#pragma once
+// BackdropBlur: blurs what lies behind a host's box. What lies behind is taken to be the parent
+// host's own content and the siblings drawn before the host; each is copied live (a texture of
+// it, not a second item tree) into the blur, which is clipped to the box's shape.
+#include <QPointer>
+#include <QQuickItem>
+#include <vector>
+
+#include "core/decode/blur.h"
+#include "ui/paint/box_decoration.h"
+
+namespace dorvo {
+
+class BoxDecorationItem;
+class ControlHost;
+class ElementTree;
+
+class BackdropBlur {
+ public:
+  BackdropBlur(ControlHost& host, ElementTree& tree);
+  ~BackdropBlur();
+  BackdropBlur(const BackdropBlur&) = delete;
+  BackdropBlur& operator=(const BackdropBlur&) = delete;
+
+  void setBlur(const BlurFilter& blur);
+  // Lays the blur on `outline` (host coordinates) and copies what lies behind it there.
+  void update(const BoxOutline& outline);
+
+  QQuickItem* item() const { return frame_; }
+
+ private:
+  std::vector<QQuickItem*> itemsBehind() const;
+
+  QPointer<ControlHost> host_;
+  ElementTree& tree_;
+  QPointer<QQuickItem> frame_;
+  BoxDecorationItem* mask_ = nullptr;
+  std::vector<QPointer<QQuickItem>> copies_;
+};
+
+}  // namespace dorvo
