@@ -16,6 +16,7 @@ PACKAGES=(
   # Qt 6 Quick and friends
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-svg-dev qt6-websockets-dev
   qt6-charts-dev qt6-5compat-dev qt6-qpa-plugins qt6-tools-dev-tools libqt6opengl6-dev
+  qt6-shadertools-dev qt6-shader-baker
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts

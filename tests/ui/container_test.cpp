@@ -287,6 +287,30 @@ TEST_F(ContainerTest, BlurSoftensWhatLiesBehindTheBox) {
   EXPECT_GT(blurred.red(), 40);
 }
 
+// A green box over a red one, composited by its blend mode; modes the pipeline cannot express
+// fall back to source-over.
+TEST_F(ContainerTest, BlendModeCompositesTheColourWithWhatLiesBehind) {
+  struct Case {
+    const char* mode;
+    QColor seen;
+  } cases[] = {{"srcOver", Qt::green},  {"multiply", Qt::black}, {"screen", Qt::yellow}, {"plus", Qt::yellow},
+               {"exclusion", Qt::yellow}, {"dstOver", Qt::red},   {"dst", Qt::red},        {"overlay", Qt::green}};
+  for (const Case& c : cases) {
+    loadView({R"({"i":"s","p":"v","t":"stack","width":"100","height":"60","c":["red","top"]})"},
+             {R"({"i":"red","p":"s","t":"container","width":"100","height":"60","bgcolor":"#ff0000"})",
+              R"({"i":"top","p":"s","t":"container","width":"100","height":"60","bgcolor":"#00ff00","blendmode":")" +
+                  std::string(c.mode) + R"("})"});
+    QTest::qWait(50);
+    EXPECT_EQ(QColor(window.grabWindow().pixel(centreOf("s"))), c.seen) << c.mode;
+  }
+  // A gradient blends the same way.
+  update("top", {{"bgcolor", ""},
+                 {"gradient", R"({"type":"linear","colors":["#00ff00","#00ff00"],"begin":{"x":-1,"y":0},"end":{"x":1,"y":0}})"},
+                 {"blendmode", "screen"}});
+  QTest::qWait(50);
+  EXPECT_EQ(QColor(window.grabWindow().pixel(centreOf("s"))), QColor(Qt::yellow));
+}
+
 TEST_F(ContainerTest, PaintsAGradientAcrossTheRoundedBox) {
   loadView({R"({"i":"b","p":"v","t":"container","width":"120","height":"80","borderradius":"8","gradient":"{\"type\":\"linear\",\"colors\":[\"#ff0000\",\"#0000ff\"],\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0}}"})"});
   QTest::qWait(50);

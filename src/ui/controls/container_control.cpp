@@ -127,6 +127,7 @@ BoxDecoration ContainerControl::decorationFor(const Control& c, const ColorRoles
   d.radius = parseBorderRadius(c, "borderRadius").value_or(BorderRadius{});
   d.shape = parseBoxShape(c, "shape");
   d.shadows = parseBoxShadow(theme, c);
+  if (d.color || d.gradient) d.blendMode = parseBlendMode(c, "blendMode");
   return d;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/decode/border.h"
 #include "core/decode/gradient.h"
+#include "core/decode/image_enums.h"
 #include "core/decode/shadow.h"
 #include "core/decode/shape.h"
 
@@ -21,6 +22,7 @@ struct BoxDecoration {
   BorderRadius radius;
   BoxShape shape = BoxShape::Rectangle;
   std::vector<BoxShadow> shadows;    // painted in order, under the box
+  std::optional<BlendMode> blendMode;  // how colour and gradient meet what lies behind
 
   bool hasBorder() const {
     return !border.top.isNone() || !border.right.isNone() || !border.bottom.isNone() || !border.left.isNone();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/paint/blend_material.h"
 #include "ui/paint/box_geometry.h"
 #include "ui/paint/box_textures.h"
 
@@ -45,7 +46,8 @@ struct ColoredMesh {
   void fill(int a, int n) {
     for (int i = 1; i + 1 < n; ++i) indices.insert(indices.end(), {quint16(a), quint16(a + i), quint16(a + i + 1)});
   }
-  QSGGeometryNode* toNode() const {
+  // A node of these triangles; `material` (owned by the node) defaults to plain vertex colours.
+  QSGGeometryNode* toNode(QSGMaterial* material = nullptr) const {
     auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(vertices.size()),
                                      int(indices.size()), QSGGeometry::UnsignedShortType);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
@@ -54,7 +56,7 @@ struct ColoredMesh {
     auto* node = new QSGGeometryNode;
     node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
+    node->setMaterial(material ? material : new QSGVertexColorMaterial);
     node->setFlag(QSGNode::OwnsMaterial);
     return node;
   }
@@ -297,11 +299,29 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     if (shape.isEmpty()) continue;
     addShadow(mesh, BoxOutline{shape, inflateRadii(outline.radii, s.spreadRadius)}, s.blurRadius, qColorOf(s.color));
   }
-  if (d.color && d.color->alpha() > 0) addFeatheredFill(mesh, outline, segments, qColorOf(*d.color));
+  // A blend mode other than source-over gives colour and gradient nodes of their own.
+  const std::optional<BlendMode> blend =
+      d.blendMode && *d.blendMode != BlendMode::SrcOver && BlendMaterial::isSupported(*d.blendMode) ? d.blendMode
+                                                                                                   : std::nullopt;
+  if (d.color && (d.color->alpha() > 0 || blend)) {
+    if (blend) {
+      flush();
+      addFeatheredFill(mesh, outline, segments, qColorOf(*d.color));
+      node->appendChildNode(mesh.toNode(new BlendMaterial(*blend)));
+      mesh = ColoredMesh();
+    } else {
+      addFeatheredFill(mesh, outline, segments, qColorOf(*d.color));
+    }
+  }
   if (d.gradient && window()) {
     flush();
     node->gradient.reset(window()->createTextureFromImage(renderGradient(*d.gradient, outline.rect.size())));
-    node->appendChildNode(texturedOutline(outline, segments, outline.rect, node->gradient.get()));
+    QSGGeometryNode* ramp = texturedOutline(outline, segments, outline.rect, node->gradient.get());
+    if (blend) {
+      node->gradient->setFiltering(QSGTexture::Linear);
+      ramp->setMaterial(new BlendMaterial(*blend, node->gradient.get()));
+    }
+    node->appendChildNode(ramp);
   }
   if (!image_.isNull() && window()) {
     flush();
