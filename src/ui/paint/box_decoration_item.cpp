@@ -22,10 +22,11 @@ struct ColoredMesh {
   std::vector<QSGGeometry::ColoredPoint2D> vertices;
   std::vector<quint16> indices;
 
-  int addLoop(const std::vector<OutlinePoint>& loop, const std::function<QColor(Side)>& colour) {
+  // Adds the points of `loop`, each coloured by `colour(point)`; returns the first one's index.
+  int addLoop(const std::vector<OutlinePoint>& loop, const std::function<QColor(const OutlinePoint&)>& colour) {
     const int base = int(vertices.size());
     for (const OutlinePoint& p : loop) {
-      const QColor c = colour(p.side);
+      const QColor c = colour(p);
       const double a = c.alphaF();
       QSGGeometry::ColoredPoint2D v;
       v.set(float(p.pos.x()), float(p.pos.y()), uchar(std::lround(c.red() * a)), uchar(std::lround(c.green() * a)),
@@ -72,8 +73,8 @@ void addFeatheredFill(ColoredMesh& mesh, const BoxOutline& o, int segments, QCol
   const auto inner = roundedOutline(o.rect.adjusted(0.5, 0.5, -0.5, -0.5), inflateRadii(o.radii, -0.5), segments);
   const auto outer = roundedOutline(o.rect.adjusted(-0.5, -0.5, 0.5, 0.5), inflateRadii(o.radii, 0.5), segments);
   const int n = int(inner.size());
-  const int a = mesh.addLoop(inner, [&](Side) { return colour; });
-  const int b = mesh.addLoop(outer, [&](Side) { return transparentOf(colour); });
+  const int a = mesh.addLoop(inner, [&](const OutlinePoint&) { return colour; });
+  const int b = mesh.addLoop(outer, [&](const OutlinePoint&) { return transparentOf(colour); });
   mesh.fill(a, n);
   mesh.ring(a, b, n);
 }
@@ -103,9 +104,10 @@ void addBorder(ColoredMesh& mesh, const BoxOutline& o, int segments, const Borde
   const auto innerLoop = roundedOutline(innerRect, innerRadii(o.radii, l, t, r, b), segments);
   const auto featherLoop = roundedOutline(o.rect.adjusted(-0.5, -0.5, 0.5, 0.5), inflateRadii(o.radii, 0.5), segments);
   const int n = int(outerLoop.size());
-  const int outer = mesh.addLoop(outerLoop, colour);
-  const int inner = mesh.addLoop(innerLoop, colour);
-  const int feather = mesh.addLoop(featherLoop, [&](Side s) { return transparentOf(colour(s)); });
+  auto sideColour = [&](const OutlinePoint& p) { return colour(p.side); };
+  const int outer = mesh.addLoop(outerLoop, sideColour);
+  const int inner = mesh.addLoop(innerLoop, sideColour);
+  const int feather = mesh.addLoop(featherLoop, [&](const OutlinePoint& p) { return transparentOf(colour(p.side)); });
   mesh.ring(inner, outer, n);
   mesh.ring(outer, feather, n);
 }
@@ -119,9 +121,10 @@ void addShadow(ColoredMesh& mesh, const BoxOutline& shape, double blurRadius, QC
   // Coverage never reaches full strength inside a shape smaller than the blur.
   const double peak = sigma > 0 ? std::erf(r.width() / (2 * M_SQRT2 * sigma)) * std::erf(r.height() / (2 * M_SQRT2 * sigma))
                                 : 1.0;
-  static constexpr double kSteps[] = {-2.5, -1.5, -0.75, 0, 0.75, 1.5, 2.5};
+  static constexpr double kSteps[] = {-2.2, -1, 0, 1, 2.2};
   const double deepest = std::max(0.0, std::min(r.width(), r.height()) / 2 - 0.5);
-  const int segments = cornerSegments(inflateRadii(shape.radii, 3 * sigma));
+  // The faint outer rings need no finer corners than the edge's.
+  const int segments = cornerSegments(inflateRadii(shape.radii, sigma));
   const double alpha = colour.alphaF();
   int previous = -1, n = 0;
   for (double step : kSteps) {
@@ -129,12 +132,26 @@ void addShadow(ColoredMesh& mesh, const BoxOutline& shape, double blurRadius, QC
     const auto loop = roundedOutline(r.adjusted(-d, -d, d, d), inflateRadii(shape.radii, d), segments);
     QColor c = colour;
     c.setAlphaF(float(alpha * std::min(peak, blurredEdgeCoverage(d, sigma))));
-    const int at = mesh.addLoop(loop, [&](Side) { return c; });
+    const int at = mesh.addLoop(loop, [&](const OutlinePoint&) { return c; });
     n = int(loop.size());
     if (previous < 0) mesh.fill(at, n);
     else mesh.ring(previous, at, n);
     previous = at;
   }
+}
+
+// The one-pixel edge around a gradient drawn inside `o` shrunk by half a pixel: from the
+// gradient's own colour at each point to transparent.
+void addGradientEdge(ColoredMesh& mesh, const BoxOutline& o, int segments, const Gradient& gradient) {
+  const auto inner = roundedOutline(o.rect.adjusted(0.5, 0.5, -0.5, -0.5), inflateRadii(o.radii, -0.5), segments);
+  const auto outer = roundedOutline(o.rect.adjusted(-0.5, -0.5, 0.5, 0.5), inflateRadii(o.radii, 0.5), segments);
+  std::vector<QColor> colours;
+  for (const OutlinePoint& p : inner)
+    colours.push_back(QColor::fromRgba(qUnpremultiply(gradientColorAt(gradient, p.pos - o.rect.topLeft(), o.rect.size()))));
+  size_t i = 0, j = 0;
+  const int a = mesh.addLoop(inner, [&](const OutlinePoint&) { return colours[i++]; });
+  const int b = mesh.addLoop(outer, [&](const OutlinePoint&) { return transparentOf(colours[j++]); });
+  mesh.ring(a, b, int(inner.size()));
 }
 
 // A node drawing `geometry` with `texture`, linearly filtered and wrapped as given (texture
@@ -316,12 +333,16 @@ QSGNode* BoxDecorationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
   if (d.gradient && window()) {
     flush();
     node->gradient.reset(window()->createTextureFromImage(renderGradient(*d.gradient, outline.rect.size())));
-    QSGGeometryNode* ramp = texturedOutline(outline, segments, outline.rect, node->gradient.get());
+    // Half a pixel inside the outline; a vertex-coloured ring in the gradient's colours smooths the
+    // edge (unless a blend mode composites the gradient).
+    const BoxOutline inset{outline.rect.adjusted(0.5, 0.5, -0.5, -0.5), inflateRadii(outline.radii, -0.5)};
+    QSGGeometryNode* ramp = texturedOutline(blend ? outline : inset, segments, outline.rect, node->gradient.get());
     if (blend) {
       node->gradient->setFiltering(QSGTexture::Linear);
       ramp->setMaterial(new BlendMaterial(*blend, node->gradient.get()));
     }
     node->appendChildNode(ramp);
+    if (!blend) addGradientEdge(mesh, outline, segments, *d.gradient);
   }
   if (!image_.isNull() && window()) {
     flush();

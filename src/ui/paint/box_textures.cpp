@@ -66,6 +66,17 @@ double gradientT(const Gradient& g, QPointF p, QSizeF size) {
 
 }  // namespace
 
+QRgb gradientColorAt(const Gradient& g, QPointF p, QSizeF size) {
+  if (const double angle = g.rotation.value_or(0); angle != 0) {
+    // Rotating the gradient = sampling at the counter-rotated point.
+    const QPointF centre(size.width() / 2, size.height() / 2), d = p - centre;
+    const double cosA = std::cos(-angle), sinA = std::sin(-angle);
+    p = centre + QPointF(d.x() * cosA - d.y() * sinA, d.x() * sinA + d.y() * cosA);
+  }
+  const auto t = tile(gradientT(g, p, size), g.tileMode);
+  return t ? qPremultiply(colourAt(g.colors, g.effectiveStops(), *t)) : 0;
+}
+
 QImage renderGradient(const Gradient& g, QSizeF size) {
   constexpr int kMax = 128;
   int w = std::clamp(int(std::ceil(size.width())), 1, kMax), h = std::clamp(int(std::ceil(size.height())), 1, kMax);
@@ -74,20 +85,9 @@ QImage renderGradient(const Gradient& g, QSizeF size) {
     else if (g.begin.x == g.end.x) w = 1;
   }
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  const std::vector<double> stops = g.effectiveStops();
-  const double angle = g.rotation.value_or(0);
-  const double cosA = std::cos(-angle), sinA = std::sin(-angle);
-  const QPointF centre(size.width() / 2, size.height() / 2);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      QPointF p((x + 0.5) * size.width() / w, (y + 0.5) * size.height() / h);
-      if (angle != 0) {  // rotating the gradient = sampling at the counter-rotated point
-        const QPointF d = p - centre;
-        p = centre + QPointF(d.x() * cosA - d.y() * sinA, d.x() * sinA + d.y() * cosA);
-      }
-      const auto t = tile(gradientT(g, p, size), g.tileMode);
-      image.setPixel(x, y, t ? qPremultiply(colourAt(g.colors, stops, *t)) : 0);
-    }
+    for (int x = 0; x < w; ++x)
+      image.setPixel(x, y, gradientColorAt(g, QPointF((x + 0.5) * size.width() / w, (y + 0.5) * size.height() / h), size));
   return image;
 }
 
