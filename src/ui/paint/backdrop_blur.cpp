@@ -1,11 +1,9 @@
 #include "ui/paint/backdrop_blur.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 
 #include "ui/element/control_host.h"
 #include "ui/element/element_tree.h"
-#include "ui/paint/box_decoration_item.h"
 
 namespace dorvo {
 
@@ -14,10 +12,7 @@ BackdropBlur::BackdropBlur(ControlHost& host, ElementTree& tree) : host_(&host),
   if (!frame_) return;
   frame_->setParentItem(&host);
   frame_->setZ(-2);  // under the box's own decoration
-  mask_ = new BoxDecorationItem(frame_);
-  QQmlEngine::setObjectOwnership(mask_, QQmlEngine::CppOwnership);
-  mask_->setVisible(false);
-  frame_->setProperty("mask", QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
+  mask_ = std::make_unique<ShapeMask>(*frame_);
 }
 
 BackdropBlur::~BackdropBlur() { delete frame_.data(); }
@@ -68,12 +63,7 @@ void BackdropBlur::update(const BoxOutline& outline) {
     copy->setPosition(at - origin);
     copy->setSize(item->size());
   }
-  const bool rounded = hasRoundCorners(outline);
-  frame_->setProperty("rounded", rounded);
-  mask_->setVisible(rounded);
-  if (!rounded) return;
-  mask_->setDecoration(solidShapeOf(outline));
-  mask_->setSize(outline.rect.size());
+  mask_->apply(outline, hasRoundCorners(outline));
 }
 
 }  // namespace dorvo

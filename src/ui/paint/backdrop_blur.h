@@ -4,14 +4,15 @@
 // it, not a second item tree) into the blur, which is clipped to the box's shape.
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 #include <vector>
 
 #include "core/decode/blur.h"
 #include "ui/paint/box_decoration.h"
+#include "ui/paint/shape_mask.h"
 
 namespace dorvo {
 
-class BoxDecorationItem;
 class ControlHost;
 class ElementTree;
 
@@ -34,7 +35,7 @@ class BackdropBlur {
   QPointer<ControlHost> host_;
   ElementTree& tree_;
   QPointer<QQuickItem> frame_;
-  BoxDecorationItem* mask_ = nullptr;
+  std::unique_ptr<ShapeMask> mask_;
   std::vector<QPointer<QQuickItem>> copies_;
 };
 

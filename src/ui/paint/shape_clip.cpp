@@ -5,7 +5,6 @@
 
 #include "ui/element/control_host.h"
 #include "ui/element/element_tree.h"
-#include "ui/paint/box_decoration_item.h"
 
 namespace dorvo {
 
@@ -47,10 +46,7 @@ bool ShapeClip::ensureFrame() {
   frame_->setParentItem(host_);
   shift_ = new QQuickItem(frame_);
   QQmlEngine::setObjectOwnership(shift_, QQmlEngine::CppOwnership);
-  mask_ = new BoxDecorationItem(frame_);
-  QQmlEngine::setObjectOwnership(mask_, QQmlEngine::CppOwnership);
-  mask_->setVisible(false);
-  frame_->setProperty("mask", QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
+  mask_ = std::make_unique<ShapeMask>(*frame_);
   host_->setChildContainer(shift_, /*scrolls=*/false);
   return true;
 }
@@ -81,11 +77,7 @@ void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
   frame_->setSize(outline.rect.size());
   shift_->setPosition(-outline.rect.topLeft());
   if (frame_->clip() != clip) frame_->setClip(clip);
-  if (frame_->property("rounded").toBool() != rounded) frame_->setProperty("rounded", rounded);
-  mask_->setVisible(rounded);
-  if (!rounded) return;
-  mask_->setDecoration(solidShapeOf(outline));
-  mask_->setSize(outline.rect.size());
+  mask_->apply(outline, rounded);
 }
 
 }  // namespace dorvo

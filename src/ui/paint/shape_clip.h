@@ -6,13 +6,14 @@
 // circles a masked layer with smooth edges.
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 
 #include "core/decode/clip_behavior.h"
 #include "ui/paint/box_decoration.h"
+#include "ui/paint/shape_mask.h"
 
 namespace dorvo {
 
-class BoxDecorationItem;
 class ControlHost;
 class ElementTree;
 
@@ -40,7 +41,7 @@ class ShapeClip {
   ElementTree& tree_;
   QPointer<QQuickItem> frame_;
   QQuickItem* shift_ = nullptr;
-  BoxDecorationItem* mask_ = nullptr;
+  std::unique_ptr<ShapeMask> mask_;
 };
 
 }  // namespace dorvo
