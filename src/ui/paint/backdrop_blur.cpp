@@ -22,15 +22,17 @@ void BackdropBlur::setBlur(const BlurFilter& blur) {
   if (frame_) frame_->setProperty("deviation", std::max(blur.sigmaX, blur.sigmaY));
 }
 
-// The parent's own content and the siblings before the host, in drawing order.
-std::vector<QQuickItem*> BackdropBlur::itemsBehind() const {
+// The parent's own content and the siblings before the host that reach under `box` (in the
+// parent's coordinates), in drawing order.
+std::vector<QQuickItem*> BackdropBlur::itemsBehind(const QRectF& box) const {
   std::vector<QQuickItem*> items;
   ControlHost* parent = host_ ? host_->parentHost() : nullptr;
   if (!parent) return items;
   if (QQuickItem* content = parent->content()) items.push_back(content);
   for (ControlHost* sibling : parent->childHosts()) {
     if (sibling == host_) break;
-    if (sibling && sibling->isVisible()) items.push_back(sibling);
+    if (sibling && sibling->isVisible() && QRectF(sibling->position(), sibling->size()).intersects(box))
+      items.push_back(sibling);
   }
   return items;
 }
@@ -41,7 +43,9 @@ void BackdropBlur::update(const BoxOutline& outline) {
   frame_->setSize(outline.rect.size());
   auto* copies = frame_->property("copies").value<QQuickItem*>();
   if (!copies) return;
-  const std::vector<QQuickItem*> behind = itemsBehind();
+  // The box in the parent's coordinates (siblings share the host's parent item).
+  const QPointF origin = host_->position() + outline.rect.topLeft();
+  const std::vector<QQuickItem*> behind = itemsBehind(QRectF(origin, outline.rect.size()));
   while (copies_.size() < behind.size()) {
     QQuickItem* copy = tree_.createItem(QStringLiteral("qrc:/dorvo/qml/paint/BackdropCopy.qml"));
     if (!copy) return;
@@ -53,7 +57,6 @@ void BackdropBlur::update(const BoxOutline& outline) {
     copies_.pop_back();
   }
   // Each copy lies where its item lies, seen from the box's corner.
-  const QPointF origin = host_->position() + outline.rect.topLeft();
   for (size_t i = 0; i < behind.size(); ++i) {
     QQuickItem* item = behind[i];
     QQuickItem* copy = copies_[i];

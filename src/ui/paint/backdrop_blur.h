@@ -1,7 +1,8 @@
 #pragma once
 // BackdropBlur: blurs what lies behind a host's box. What lies behind is taken to be the parent
-// host's own content and the siblings drawn before the host; each is copied live (a texture of
-// it, not a second item tree) into the blur, which is clipped to the box's shape.
+// host's own content and the siblings drawn before the host that reach under the box; each is
+// copied live (a texture of it, not a second item tree) into the blur, which is clipped to the
+// box's shape.
 #include <QPointer>
 #include <QQuickItem>
 #include <memory>
@@ -30,7 +31,7 @@ class BackdropBlur {
   QQuickItem* item() const { return frame_; }
 
  private:
-  std::vector<QQuickItem*> itemsBehind() const;
+  std::vector<QQuickItem*> itemsBehind(const QRectF& box) const;
 
   QPointer<ControlHost> host_;
   ElementTree& tree_;
