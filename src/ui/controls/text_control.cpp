@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/decode/color_decoder.h"
 #include "core/decode/text_style_decoder.h"
@@ -223,10 +224,18 @@ std::unique_ptr<LayoutStrategy> TextControl::createLayout(Element&) { return std
 void TextControl::ensureSkin(Element& element, bool selectable) {
   if (skin_ && selectable == selectable_) return;
   selectable_ = selectable;
-  skin_ = element.tree().createItem(selectable ? QStringLiteral("qrc:/dorvo/qml/controls/SelectableTextSkin.qml")
-                                               : QStringLiteral("qrc:/dorvo/qml/controls/TextSkin.qml"));
+  // The new skin takes every property before it completes, so that it lays its text out once.
+  skin_ = nullptr;
+  QQuickItem* skin = element.tree().createItem(
+      selectable ? QStringLiteral("qrc:/dorvo/qml/controls/SelectableTextSkin.qml")
+                 : QStringLiteral("qrc:/dorvo/qml/controls/TextSkin.qml"),
+      [&](QQuickItem& item) {
+        skin_ = &item;
+        apply(element);
+      });
+  skin_ = skin;
+  freshSkin_ = skin != nullptr;
   element.host()->setContent(skin_);
-  hovered_.clear();
   if (!skin_) return;
   auto* relay = new TextLinkRelay(skin_);
   relay->activated = [this](const QString& link) { activateLink(link); };
@@ -271,6 +280,7 @@ void TextControl::watchSpans(Element& element, bool watch) {
 void TextControl::update(Element& element, const Control* previous) {
   const Control& c = element.control();
   ensureSkin(element, c.attrBool("selectable", false));
+  if (std::exchange(freshSkin_, false)) return;  // a new skin was given the current value
   if (previous && previous->attrs == c.attrs && previous->childIds == c.childIds && !spanTree_) return;
   apply(element);
 }

@@ -70,6 +70,7 @@ class TextControl : public ControlBehaviour {
   std::vector<const TextSpan*> linked_;
   std::optional<ControlTreeViewModel> spanTree_;
   QString hovered_;
+  bool freshSkin_ = false;  // made since the last update, with every property already set
   Store* store_ = nullptr;
   int subscription_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

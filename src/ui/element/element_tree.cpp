@@ -66,20 +66,21 @@ uint64_t ElementTree::themeVersionOf(const Element& e) const {
   return rootThemeVersion_;
 }
 
-QQuickItem* ElementTree::createItem(const QString& qrcPath) {
+QQuickItem* ElementTree::createItem(const QString& qrcPath, const std::function<void(QQuickItem&)>& init) {
   QQmlComponent*& component = components_[qrcPath];
   if (!component) component = new QQmlComponent(&engine_, QUrl(qrcPath), QQmlComponent::PreferSynchronous);
   if (!component->isReady()) {
     log("Component failed: " + component->errorString().toStdString());
     return nullptr;
   }
-  QObject* object = component->create();
+  QObject* object = component->beginCreate(engine_.rootContext());
   auto* item = qobject_cast<QQuickItem*>(object);
-  if (!item) {
-    delete object;
-    return nullptr;
+  if (item) {
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    if (init) init(*item);
   }
-  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+  component->completeCreate();
+  if (!item) delete object;
   return item;
 }
 

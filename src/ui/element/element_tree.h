@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +44,9 @@ class ElementTree : public QObject {
   void restyle();
 
   // Creates an item from the cached component at `qrcPath` ("qrc:/dorvo/qml/…"), owned by C++.
-  QQuickItem* createItem(const QString& qrcPath);
+  // `init`, when given, sets its properties before the item completes: items that lay
+  // themselves out on every change (text) then do so once.
+  QQuickItem* createItem(const QString& qrcPath, const std::function<void(QQuickItem&)>& init = {});
 
   // Scroll-to-key registry: controls with a "key" that is not a test key.
   void registerKey(const std::string& key, Element* element);
