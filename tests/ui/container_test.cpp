@@ -179,10 +179,15 @@ TEST_F(ContainerTest, AnimatesWidthAndReportsTheEndOnce) {
 
 TEST_F(ContainerTest, DecodingErrorsShowAnErrorInsteadOfTheBox) {
   loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","imagesrcbase64":"@@@"})"});
-  bool found = false;
-  for (QQuickItem* item : skin("b")->childItems())
-    if (item->property("message").toString().startsWith("Error decoding base64: ")) found = true;
-  EXPECT_TRUE(found);
+  auto showsError = [&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QQuickItem* item : skin("b")->childItems())
+      if (item->property("message").toString().startsWith("Error decoding base64: ")) return true;
+    return false;
+  };
+  EXPECT_TRUE(showsError());
+  update("b", {{"width", "120"}});  // another change leaves the bad picture as it was
+  EXPECT_TRUE(showsError());
 }
 
 TEST_F(ContainerTest, PaintsFillBorderRoundedCornersAndShadow) {

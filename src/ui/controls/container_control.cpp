@@ -282,14 +282,16 @@ void ContainerControl::applyImage(Element& element, const Control& c) {
     if (item->hasBackgroundImage()) item->setBackgroundImage(item->backgroundImage(), imageLook_);
     return;
   }
-  imageKey_ = key;
-  ++*imageGeneration_;
+  ++*imageGeneration_;  // answers to earlier downloads are stale now
   if (!base64.empty()) {
     auto bytes = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64),
                                                 QByteArray::AbortOnBase64DecodingErrors);
+    // The key is kept only once the picture decoded: the error shows again on every update.
     if (!bytes) return showError(element, "Error decoding base64: Invalid character or length in base64 text");
+    imageKey_ = key;
     return showImage(QImage::fromData(*bytes));
   }
+  imageKey_ = key;
   const AppState& state = element.tree().store().state();
   const AssetSrc asset = getAssetSrc(src, state.pageUri.value_or(""), state.assetsDir);
   const QString location = QString::fromStdString(asset.path);
