@@ -18,7 +18,9 @@
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
+#include "ui/controls/families.h"
 #include "ui/element/element_tree.h"
+#include "ui/layout/layout_root.h"
 
 using namespace dorvo;
 
@@ -98,7 +100,7 @@ struct Scene {
   // Loads the page, lays it out and renders one frame.
   void load(int count, Kind kind, int spacing = 0) {
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind, spacing), false, std::nullopt}});
-    tree = std::make_unique<ElementTree>(store, backend, engine);
+    tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
     tree->mountRoot(root);
     frame();
   }
@@ -171,10 +173,44 @@ void BM_OneTextChange(benchmark::State& state) {
   }
 }
 
+// One text is appended to a column of `n` texts: the column lists its children again (the store
+// update, the reconciliation and the layout pass; no frame is rendered). Compare 100 with 10,000.
+void BM_RelistAfterAppend(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Scene scene;
+  SessionPayload s{"s", {}};
+  auto add = [&s](const std::string& json) {
+    ControlPtr c = decodeControl(json);
+    s.controls.emplace_back(c->id, c);
+  };
+  std::string ids;
+  for (int i = 0; i < count; ++i) ids += (i ? ",\"t" : "\"t") + std::to_string(i) + "\"";
+  add(R"({"i":"page","p":"","t":"page","c":["v"]})");
+  add(R"({"i":"v","p":"page","t":"view","padding":"0","c":["col"]})");
+  add(R"({"i":"col","p":"v","t":"column","spacing":"0","c":[)" + ids + "]}");
+  for (int i = 0; i < count; ++i)
+    add(R"({"i":"t)" + std::to_string(i) + R"(","p":"col","t":"text","value":"item )" + std::to_string(i) + R"(","c":[]})");
+  scene.store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{s, false, std::nullopt}});
+  scene.tree = std::make_unique<ElementTree>(scene.store, scene.backend, scene.engine, builtInControls());
+  scene.tree->mountRoot(scene.root);
+  scene.frame();
+  const ControlPtr extra = decodeControl(R"({"i":"extra","p":"col","t":"text","value":"appended","c":[]})");
+  for (auto _ : state) {
+    scene.store.dispatch(AddPageControlsAction{AddPageControlsPayload{{extra}, {}}});
+    scene.root->layoutNow();
+    state.PauseTiming();
+    scene.store.dispatch(RemoveControlAction{RemoveControlPayload{{"extra"}}});
+    scene.root->layoutNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_FirstFrameTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstFrameContainers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CostPerShadowedContainer)->Arg(10)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_OneTextChange)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RelistAfterAppend)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "ui/controls/container_control.h"
+#include "ui/controls/layout/container_control.h"
 #include "ui/paint/box_decoration_item.h"
 #include "ui/paint/box_textures.h"
 #include "ui_fixture.h"
@@ -180,10 +180,7 @@ TEST_F(ContainerTest, AnimatesWidthAndReportsTheEndOnce) {
 TEST_F(ContainerTest, DecodingErrorsShowAnErrorInsteadOfTheBox) {
   loadView({R"({"i":"b","p":"v","t":"container","width":"100","height":"40","imagesrcbase64":"@@@"})"});
   auto showsError = [&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QQuickItem* item : skin("b")->childItems())
-      if (item->property("message").toString().startsWith("Error decoding base64: ")) return true;
-    return false;
+    return element("b")->hasFailed() && skin("b")->property("message").toString().startsWith("Error decoding base64: ");
   };
   EXPECT_TRUE(showsError());
   update("b", {{"width", "120"}});  // another change leaves the bad picture as it was

@@ -1,6 +1,6 @@
 // Hosts out of sight are hidden after each layout pass, at any depth, and come back when they
 // move into sight; hosts drawn moved are never culled.
-#include "ui/element/control_host.h"
+#include "ui/layout/control_host.h"
 #include "ui_fixture.h"
 
 namespace dorvo::uitest {

@@ -60,13 +60,14 @@ TEST_F(ElementTreeTest, SiblingInsertKeepsElementsAndFocus) {
   EXPECT_LT(rectInWindow("t1").top(), rectInWindow("t2").top());
 }
 
-TEST_F(ElementTreeTest, UpdateReachesOnlyTheControlAndItsParent) {
+// A column neither lists its children again nor reads them when one changes its value.
+TEST_F(ElementTreeTest, UpdateReachesOnlyTheControl) {
   loadColumn();
   const auto before = counts({"page", "v", "col", "t1", "t2"});
   update("t1", {{"value", "new"}});
   const auto after = counts({"page", "v", "col", "t1", "t2"});
   EXPECT_EQ(after.at("t1"), before.at("t1") + 1);
-  EXPECT_EQ(after.at("col"), before.at("col") + 1);
+  EXPECT_EQ(after.at("col"), before.at("col"));
   EXPECT_EQ(after.at("t2"), before.at("t2"));
   EXPECT_EQ(after.at("v"), before.at("v"));
   EXPECT_EQ(after.at("page"), before.at("page"));
@@ -150,7 +151,8 @@ TEST(LayoutParamsTest, ExpansionOnlyInViewsRowsAndColumns) {
   } cases[] = {{"row", 2}, {"column", 2}, {"view", 2}, {"stack", std::nullopt}, {"container", std::nullopt}};
   for (const auto& c : cases) {
     const ControlPtr parent = control(std::string(R"({"i":"s","p":"page","t":")") + c.parentType + "\"}");
-    const LayoutParams p = layoutParamsFor(*child, parent.get());
+    const ControlRegistry& specs = builtInControls();
+    const LayoutParams p = layoutParamsFor(*child, specs.find("text"), parent.get(), specs.find(c.parentType));
     EXPECT_EQ(p.flex, c.flex) << c.parentType;
     EXPECT_EQ(p.flexLoose, c.flex.has_value()) << c.parentType;
   }

@@ -139,8 +139,9 @@ TEST_F(LayoutControlsTest, ResponsiveRowChoosesBreakpointsByThePageWidth) {
   const QQuickItem* error = host("rr")->content();
   ASSERT_TRUE(error);
   EXPECT_EQ(error->property("message").toString(), "Error displaying ResponsiveRow");
-  EXPECT_FALSE(host("a")->isVisible());
+  EXPECT_EQ(element("a"), nullptr);  // the error box stands in place of the whole row
   update("rr", {{"runspacing", "4"}});
+  ASSERT_NE(host("a"), nullptr);
   EXPECT_TRUE(host("a")->isVisible());
   EXPECT_EQ(rect("b"), QRectF(0, 24, 800, 20));
 }

@@ -5,7 +5,8 @@
 
 #include <QQuickItem>
 
-#include "ui/element/control_host.h"
+#include "ui/layout/control_host.h"
+#include "ui/layout/leaf_layout.h"
 #include "ui/layout/responsive_row_layout.h"
 #include "ui/layout/scroll_layout.h"
 #include "ui/layout/stack_layout.h"

@@ -14,10 +14,10 @@
 #include "core/decode/icon.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
-#include "ui/controls/icon_fonts.h"
-#include "ui/controls/image_control.h"
-#include "ui/controls/picture_item.h"
-#include "ui/controls/text_control.h"
+#include "ui/controls/content/icon_fonts.h"
+#include "ui/controls/content/image_control.h"
+#include "ui/controls/content/picture_item.h"
+#include "ui/controls/content/text_control.h"
 #include "ui/element/element_tree.h"
 #include "ui_fixture.h"
 
@@ -182,7 +182,7 @@ TEST_F(TextIconImageTest, SelectableTextUsesTheEditSkinAndIgnoresEllipsis) {
   EXPECT_TRUE(edit->inherits("QQuickTextEdit"));
   EXPECT_TRUE(edit->property("readOnly").toBool());
   EXPECT_TRUE(edit->property("selectByMouse").toBool());
-  EXPECT_EQ(edit->property("semanticsLabel").toString(), "greeting");
+  EXPECT_EQ(accessibleName(edit), "greeting");
   EXPECT_GT(host("t")->height(), 10);
   update("t", {{"selectable", "false"}});
   EXPECT_NE(skin("t"), nullptr);
@@ -331,9 +331,12 @@ TEST(ImageSourceRules, SvgMarkupBase64AndErrors) {
       *control(R"({"i":"a","p":"v","t":"image","src":"<svg xmlns=\"http://www.w3.org/2000/svg\"/>"})"), "http://h/", "");
   EXPECT_EQ(markup.kind, ImageSource::Kind::Markup);
   EXPECT_TRUE(markup.svg);
-  auto bad = resolveImageSource(*control(R"({"i":"a","p":"v","t":"image","srcbase64":"!!!"})"), "http://h/", "");
-  EXPECT_EQ(bad.kind, ImageSource::Kind::Error);
-  EXPECT_EQ(bad.error.rfind("Error decoding base64: ", 0), 0u);
+  try {
+    resolveImageSource(*control(R"({"i":"a","p":"v","t":"image","srcbase64":"!!!"})"), "http://h/", "");
+    ADD_FAILURE() << "bad base64 accepted";
+  } catch (const ControlError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Error decoding base64: ", 0), 0u);
+  }
   auto url = resolveImageSource(*control(R"({"i":"a","p":"v","t":"image","src":"img/a.svg"})"), "http://h:8/app/", "");
   EXPECT_EQ(url.kind, ImageSource::Kind::Url);
   EXPECT_EQ(url.location, "http://h:8/app/img/a.svg");

@@ -5,6 +5,7 @@
 // [children], ...properties}); "c" may be left out.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,8 +18,10 @@
 #include "core/fakes.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
+#include "ui/controls/families.h"
 #include "ui/element/element.h"
 #include "ui/element/element_tree.h"
+#include "ui/layout/layout_root.h"
 
 namespace dorvo::uitest {
 
@@ -78,7 +81,7 @@ class UiFixture : public ::testing::Test {
     }
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
     if (!tree) {
-      tree = std::make_unique<ElementTree>(store, backend, engine);
+      tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
       tree->mountRoot(root);
     }
     layout();
@@ -125,6 +128,16 @@ class UiFixture : public ::testing::Test {
   QQuickItem* skin(const std::string& id) const { return host(id) ? host(id)->content() : nullptr; }
   QRectF rectInWindow(const std::string& id) const {
     return host(id)->mapRectToScene(QRectF(QPointF(), host(id)->size()));
+  }
+
+  // What assistive technology reads of `item`: its role and name (NoRole and "" without a node).
+  static QAccessible::Role accessibleRole(QQuickItem* item) {
+    QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return node ? node->role() : QAccessible::NoRole;
+  }
+  static QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return node ? node->text(QAccessible::Name) : QString();
   }
 
   QSize windowSize{400, 300};  // a derived fixture may choose another in its constructor

@@ -66,7 +66,12 @@ void Store::publishPending() {
     for (auto it = listeners_.begin(); it != listeners_.end() && it->first <= lastToken;) {
       const int token = it->first;
       std::shared_ptr<Listener> listener = it->second;  // survives an unsubscribe from inside
-      (*listener)(publication.state, publication.changed);
+      try {
+        (*listener)(publication.state, publication.changed);
+      } catch (const std::exception& e) {
+        // One failing listener must not keep the state from the others.
+        debugLog(std::string("Store: a listener failed: ") + e.what());
+      }
       it = listeners_.upper_bound(token);
     }
   }

@@ -3,8 +3,8 @@
 // action's effects, then publishes (state, changed ids) to every listener — once per action,
 // in dispatch order, even when a listener or an effect dispatches again. A dispatch made from
 // an effect or a listener is reduced and committed at once; its publication is queued and
-// delivered by the outermost dispatch, after the ones before it. An effect that throws is
-// logged and skipped; the remaining effects still run.
+// delivered by the outermost dispatch, after the ones before it. An effect or a listener that
+// throws is logged and skipped; the remaining ones still run.
 #include <deque>
 #include <functional>
 #include <map>

@@ -1,11 +1,19 @@
 #include "ui/element/control_behaviour.h"
 
+#include "ui/element/accessibility.h"
 #include "ui/element/element.h"
+#include "ui/layout/leaf_layout.h"
 
 namespace dorvo {
 
+bool UpdateReason::changedProperty(const Control& now, const char* name) const {
+  if (kind == Kind::Mounted) return true;
+  if (kind != Kind::Changed || !previous) return false;
+  return previous->attrString(name) != now.attrString(name);
+}
+
 void ControlBehaviour::mount(Element&) {}
-void ControlBehaviour::update(Element&, const Control*) {}
+void ControlBehaviour::update(Element&, const UpdateReason&) {}
 void ControlBehaviour::unmount(Element&) {}
 
 std::vector<std::string> ControlBehaviour::childIds(const Element& element, const AppState& state) const {
@@ -20,6 +28,15 @@ void ControlBehaviour::childrenChanged(Element& element) {
 }
 
 std::unique_ptr<LayoutStrategy> ControlBehaviour::createLayout(Element&) { return std::make_unique<LeafLayout>(); }
+
+AccessibleNode ControlBehaviour::accessibility(const Element& element) const {
+  AccessibleNode node;
+  node.item = element.host()->content();
+  node.role = element.spec() ? element.spec()->role : QAccessible::NoRole;
+  node.name = accessibleNameOf(element);
+  node.description = tooltipOf(element);
+  return node;
+}
 
 std::vector<std::string> visibleChildIds(const Control& control, const AppState& state) {
   std::vector<std::string> ids;

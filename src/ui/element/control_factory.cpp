@@ -1,9 +1,6 @@
 #include "ui/element/control_factory.h"
 
-#include <map>
-
-#include "core/model/control_types.h"
-#include "ui/controls/error_control.h"
+#include "ui/element/error_control.h"
 
 namespace dorvo {
 
@@ -13,57 +10,51 @@ const char* const kPositioningErrorDetails =
 
 namespace {
 
-std::map<std::string, BehaviourMaker>& registry() {
-  static std::map<std::string, BehaviourMaker> table;
-  return table;
-}
+constexpr char kUnknownKind[] = "error:unknown";
+constexpr char kMisplacedKind[] = "error:position";
 
 bool hasPosition(const Control& c) {
   return c.attrDouble("left") || c.attrDouble("top") || c.attrDouble("right") || c.attrDouble("bottom");
 }
 
-bool isStackLike(const Control* parent) { return parent && (parent->type == "stack" || parent->type == "page"); }
+bool positionsChildren(const ControlSpec* parentSpec) { return parentSpec && parentSpec->has(kPositionsChildren); }
 
 }  // namespace
 
-void registerBehaviour(const std::string& type, BehaviourMaker make) { registry()[type] = std::move(make); }
-
-const BehaviourMaker* findBehaviour(const std::string& type) {
-  auto it = registry().find(type);
-  return it == registry().end() ? nullptr : &it->second;
+std::string behaviourKind(const Control& control, const ControlSpec* spec, const ControlSpec* parentSpec) {
+  if (!spec || !spec->isBuilt()) return kUnknownKind;
+  if (spec->chain == DecorationChain::Constrained && !positionsChildren(parentSpec) && hasPosition(control) &&
+      !control.attrString("animatePosition"))
+    return kMisplacedKind;
+  return control.type;
 }
 
-BehaviourChoice chooseBehaviour(const Control& control, const Control* parent) {
-  const BehaviourMaker* make = findBehaviour(control.type);
-  if (!make) {
-    std::string message = "Unknown control: " + control.type;
-    return {"error:" + message, [message] { return std::make_unique<ErrorControl>(message); }};
-  }
-  const bool constrained = decorationChainOf(control.type) == DecorationChain::Constrained;
-  if (constrained && hasPosition(control) && !control.attrString("animatePosition") && !isStackLike(parent)) {
-    std::string message = "Error displaying " + control.type;
-    return {"error:position", [message] { return std::make_unique<ErrorControl>(message, kPositioningErrorDetails); }};
-  }
-  return {control.type, *make};
+std::unique_ptr<ControlBehaviour> makeBehaviour(const std::string& kind, const Control& control,
+                                                const ControlSpec* spec) {
+  if (kind == kUnknownKind) return std::make_unique<ErrorControl>("Unknown control: " + control.type);
+  if (kind == kMisplacedKind)
+    return std::make_unique<ErrorControl>("Error displaying " + control.type, kPositioningErrorDetails);
+  return spec->make();
 }
 
-LayoutParams layoutParamsFor(const Control& c, const Control* parent) {
+LayoutParams layoutParamsFor(const Control& c, const ControlSpec* spec, const Control* parent,
+                             const ControlSpec* parentSpec) {
   LayoutParams p;
-  const DecorationChain chain = decorationChainOf(c.type);
+  const DecorationChain chain = chainOf(spec);
   if (chain == DecorationChain::None) return p;
-  if (parent && (parent->type == "view" || parent->type == "column" || parent->type == "row")) {
+  if (parent && parentSpec && parentSpec->has(kFlexParent)) {
     if (auto expand = c.attrInt("expand")) {
       p.flex = int(*expand);
       p.flexLoose = c.attrBool("expandLoose", false);
     }
   }
   if (chain != DecorationChain::Constrained) return p;
-  if (c.type != "container" && c.type != "image") {
+  if (!spec->has(kSizesItself)) {
     p.width = c.attrDouble("width");
     p.height = c.attrDouble("height");
   }
   p.aspectRatio = c.attrDouble("aspectRatio");
-  if (isStackLike(parent) || c.attrString("animatePosition")) {
+  if (positionsChildren(parentSpec) || c.attrString("animatePosition")) {
     p.left = c.attrDouble("left");
     p.top = c.attrDouble("top");
     p.right = c.attrDouble("right");

@@ -1,33 +1,27 @@
 #pragma once
-// Which behaviour renders a control, and the decorations every control understands.
-#include <functional>
+// Which behaviour renders a control where it stands, and the layout decorations it takes there.
 #include <memory>
 #include <string>
 
 #include "core/model/control.h"
 #include "ui/element/control_behaviour.h"
-#include "ui/element/control_host.h"
+#include "ui/element/control_spec.h"
+#include "ui/layout/control_host.h"
 
 namespace dorvo {
 
-using BehaviourMaker = std::function<std::unique_ptr<ControlBehaviour>()>;
+// The kind of behaviour for `control` (of spec `spec`, null when its type is none) under a parent
+// of spec `parentSpec`: the type itself, or an error — an unknown or unbuilt type, or absolute
+// positioning outside a stack. Elements keep their behaviour while the kind stays the same.
+std::string behaviourKind(const Control& control, const ControlSpec* spec, const ControlSpec* parentSpec);
+// Makes the behaviour of a kind behaviourKind gave.
+std::unique_ptr<ControlBehaviour> makeBehaviour(const std::string& kind, const Control& control,
+                                                const ControlSpec* spec);
 
-struct BehaviourChoice {
-  std::string kind;  // equal kinds keep the element on update; a new kind remounts it
-  BehaviourMaker make;
-};
-
-// The behaviour for `control` under `parent`: the type's behaviour; an error for a type that is
-// not rendered ("Unknown control: " + type) or for absolute positioning outside a stack.
-BehaviourChoice chooseBehaviour(const Control& control, const Control* parent);
-
-// The behaviour table: type name → maker. Filled by registerBuiltInBehaviours().
-void registerBehaviour(const std::string& type, BehaviourMaker make);
-const BehaviourMaker* findBehaviour(const std::string& type);
-
-// The layout decorations of `control` placed under `parent` (size, aspect ratio, position and
-// expansion; Decorations adds their animations and the paint decorations).
-LayoutParams layoutParamsFor(const Control& control, const Control* parent);
+// The layout decorations (size, aspect ratio, position, expansion) of `control` under `parent`
+// (null for the root); the specs say which apply.
+LayoutParams layoutParamsFor(const Control& control, const ControlSpec* spec, const Control* parent,
+                             const ControlSpec* parentSpec);
 
 extern const char* const kPositioningErrorDetails;
 

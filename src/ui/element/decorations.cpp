@@ -5,15 +5,17 @@
 #include <cmath>
 
 #include "core/decode/transform.h"
-#include "core/model/control_types.h"
+#include "ui/anim/easing.h"
 #include "ui/element/control_factory.h"
 #include "ui/element/element.h"
-#include "ui/element/element_tree.h"
 
 namespace dorvo {
 namespace {
 
 constexpr int kTooltipDelayMs = 800;
+
+enum TooltipProperty { kTooltipText };
+const SkinType kTooltip("material/Tooltip.qml", {"text"});
 
 QPointF pivotOf(const Alignment& a) { return QPointF((a.x + 1) / 2, (a.y + 1) / 2); }
 
@@ -37,10 +39,6 @@ LayoutParams lerpEdges(const LayoutParams& from, const LayoutParams& to, double 
   edge(&LayoutParams::right);
   edge(&LayoutParams::bottom);
   return p;
-}
-
-bool showsOwnTooltip(const std::string& type) {
-  return type == "iconbutton" || type == "floatingactionbutton" || type == "popupmenubutton";
 }
 
 }  // namespace
@@ -68,13 +66,6 @@ void DecorationTransform::applyTo(QMatrix4x4* m) const {
 }
 
 // ---- ImplicitAnimation ------------------------------------------------------------------------
-
-QEasingCurve easingFor(Curve curve) {
-  if (curve == Curve::Linear) return QEasingCurve(QEasingCurve::Linear);
-  QEasingCurve easing;
-  easing.setCustomType(curveFunction(curve));
-  return easing;
-}
 
 ImplicitAnimation::ImplicitAnimation(Apply apply, std::function<void()> ended, QObject* parent)
     : QObject(parent), apply_(std::move(apply)) {
@@ -118,7 +109,7 @@ bool Decorations::isAnimating() const {
 
 void Decorations::apply(bool first) {
   const Control& c = element_.control();
-  const DecorationChain chain = decorationChainOf(c.type);
+  const DecorationChain chain = chainOf(element_.spec());
   applyLayout(c, first);
   if (chain == DecorationChain::None) return;
   applyOpacity(c, first);
@@ -128,7 +119,7 @@ void Decorations::apply(bool first) {
 
 void Decorations::animationEnded(const char* aspect) {
   const Control& c = element_.control();
-  if (c.attrBool("onAnimationEnd", false)) element_.tree().backend().triggerControlEvent(element_.id(), "animation_end", aspect);
+  if (c.attrBool("onAnimationEnd", false)) element_.emit("animation_end", aspect);
 }
 
 DecorationTransform& Decorations::transform() {
@@ -156,7 +147,8 @@ void Decorations::applyOpacity(const Control& c, bool first) {
 // 2. tooltip: shown after hovering 800 ms; the controls that show their own are left alone.
 void Decorations::applyTooltip(const Control& c) {
   const auto text = c.attrString("tooltip");
-  const QString next = text && !showsOwnTooltip(c.type) ? QString::fromStdString(*text) : QString();
+  const bool ownTooltip = element_.spec() && element_.spec()->has(kOwnTooltip);
+  const QString next = text && !ownTooltip ? QString::fromStdString(*text) : QString();
   if (next == tooltipText_) return;
   tooltipText_ = next;
   hideTooltip();
@@ -181,9 +173,14 @@ void Decorations::hoverChanged() {
 void Decorations::showTooltip() {
   QQuickWindow* window = host_->window();
   if (!window || tooltipText_.isEmpty()) return;
-  if (!tooltip_) tooltip_ = element_.tree().createItem(QStringLiteral("qrc:/dorvo/qml/decorations/Tooltip.qml"));
-  if (!tooltip_) return;
-  tooltip_->setProperty("text", tooltipText_);
+  Skin tooltip;
+  try {
+    tooltip = element_.createSkin(kTooltip, [this](const Skin& skin) { skin.set(kTooltipText, tooltipText_); });
+  } catch (const SkinError&) {
+    return;  // late, from a timer: there is no error box to show it in
+  }
+  delete tooltip_.data();
+  tooltip_ = tooltip.item();
   tooltip_->setParentItem(window->contentItem());
   tooltip_->setZ(1e6);
   tooltip_->setSize(QSizeF(tooltip_->implicitWidth(), tooltip_->implicitHeight()));
@@ -262,8 +259,10 @@ void Decorations::applyTransform(const Control& c, bool first) {
 // animated position moves the edges; an animated size makes the host follow its measured
 // size over time.
 void Decorations::applyLayout(const Control& c, bool first) {
-  LayoutParams target = layoutParamsFor(c, element_.parentControl());
-  const bool constrained = decorationChainOf(c.type) == DecorationChain::Constrained;
+  const Element* parent = element_.parent();
+  LayoutParams target = layoutParamsFor(c, element_.spec(), parent ? &parent->control() : nullptr,
+                                        parent ? parent->spec() : nullptr);
+  const bool constrained = chainOf(element_.spec()) == DecorationChain::Constrained;
   host_->setSizeAnimation(constrained ? parseAnimation(c, "animateSize") : std::nullopt);
 
   const auto animatePosition = constrained ? parseAnimation(c, "animatePosition") : std::nullopt;

@@ -16,8 +16,8 @@
 
 #include "core/decode/animation.h"
 #include "core/model/control.h"
-#include "ui/element/control_host.h"
 #include "ui/element/hover_watcher.h"
+#include "ui/layout/control_host.h"
 
 namespace dorvo {
 
@@ -62,9 +62,6 @@ class ImplicitAnimation : public QObject {
   QVariantAnimation animation_;
 };
 
-// An easing curve for an implicit animation.
-QEasingCurve easingFor(Curve curve);
-
 // The decoration state of one element.
 class Decorations : public QObject {
   Q_OBJECT
@@ -73,7 +70,7 @@ class Decorations : public QObject {
   ~Decorations() override;
 
   // Applies the element's current control. `first` is true for a freshly mounted element:
-  // values are then set without animation.
+  // values are then set without animation. Throws the decoding errors of the properties.
   void apply(bool first);
 
   // Running animations (tests).

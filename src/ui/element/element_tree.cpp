@@ -2,13 +2,16 @@
 
 #include <QQmlEngine>
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "core/log.h"
-#include "ui/controls/builtin_controls.h"
+#include "core/store/view_models.h"
+#include "ui/element/accessibility.h"
 #include "ui/element/control_factory.h"
 #include "ui/element/decorations.h"
+#include "ui/element/error_control.h"
+#include "ui/layout/layout_root.h"
+#include "ui/layout/leaf_layout.h"
 
 namespace dorvo {
 namespace {
@@ -17,35 +20,54 @@ void log(const std::string& line) {
   if (logEnabled()) debugLog(line);
 }
 
-// The theme mode named by "themeMode"; nullopt when absent or unmatched.
-std::optional<std::string> themeModeOf(const Control& c) {
-  auto mode = c.attrString("themeMode");
-  if (!mode) return std::nullopt;
-  const std::string m = toLowerAscii(*mode);
-  if (m == "system" || m == "light" || m == "dark") return m;
-  return std::nullopt;
+// A data child's change reaches the nearest element above it; a chain longer than this is no
+// data tree (and could loop).
+constexpr int kMaxDataDepth = 64;
+
+// Whether a child's change from `before` to `after` can change which children its parent shows
+// (a change of the behaviour it needs is checked apart).
+bool changesListing(const Control& before, const Control& after) {
+  return before.type != after.type || before.name != after.name ||
+         before.attrBool("visible", true) != after.attrBool("visible", true);
+}
+
+bool isAncestorOf(const Element* candidate, const Element* element) {
+  for (const Element* e = element; e; e = e->parent()) if (e == candidate) return true;
+  return false;
+}
+
+TargetPlatform platformOf(const AppState& state) {
+  try {
+    return pagePlatform(state);
+  } catch (const std::out_of_range&) {
+    return kHostPlatform;
+  }
 }
 
 }  // namespace
 
-ElementTree::ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine& engine, QObject* parent)
-    : QObject(parent), store_(store), backend_(backend), engine_(engine) {
-  registerBuiltInBehaviours();
+ElementTree::ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine& engine,
+                         const ControlRegistry& registry, QObject* parent)
+    : QObject(parent), store_(store), backend_(backend), registry_(registry), items_(engine) {
   rootTheme_ = std::make_shared<Theme>(parseTheme(*AppState::initialPageControl(), "theme", Brightness::Light));
   brightness_ = store.state().displayBrightness;
+  pageSize_ = store.state().size;
+  platform_ = platformOf(store.state());
   subscription_ = store.subscribe([this](const AppState& s, const ChangedIds& c) { onStateChanged(s, c); });
 }
 
 ElementTree::~ElementTree() {
   store_.unsubscribe(subscription_);
-  if (root_) destroyElement(root_);
-  for (auto& [path, component] : components_) delete component;
+  if (root_) destroyElement(root_, false);
+  buryDead();
 }
 
 void ElementTree::mountRoot(LayoutRoot* root, const std::string& rootId) {
   layoutRoot_ = root;
   root_ = createElement(rootId, nullptr, store_.state());
   if (root_) root->setTopHost(root_->host());
+  renameByContent();
+  buryDead();
 }
 
 Element* ElementTree::element(const std::string& id) const {
@@ -53,71 +75,208 @@ Element* ElementTree::element(const std::string& id) const {
   return it == elements_.end() ? nullptr : it->second.get();
 }
 
-const Theme& ElementTree::rootTheme() const { return *rootTheme_; }
-
-void ElementTree::setRootTheme(std::shared_ptr<const Theme> theme) {
-  rootTheme_ = std::move(theme);
-  rootThemeVersion_ = ++themeVersions_;
+Element* ElementTree::elementForKey(const std::string& key) const {
+  auto it = keys_.find(key);
+  return it == keys_.end() ? nullptr : it->second;
 }
 
-uint64_t ElementTree::themeVersionOf(const Element& e) const {
-  for (const Element* s = &e; s; s = s->parent_)
-    if (s->ownTheme_) return s->ownThemeVersion_;
-  return rootThemeVersion_;
-}
+TargetPlatform ElementTree::platform() const { return platformOf(state()); }
 
-QQuickItem* ElementTree::createItem(const QString& qrcPath, const std::function<void(QQuickItem&)>& init) {
-  QQmlComponent*& component = components_[qrcPath];
-  if (!component) component = new QQmlComponent(&engine_, QUrl(qrcPath), QQmlComponent::PreferSynchronous);
-  if (!component->isReady()) {
-    log("Component failed: " + component->errorString().toStdString());
-    return nullptr;
+// ---- the error boundary ----------------------------------------------------------------------
+
+template <class Step>
+bool ElementTree::guarded(Element& e, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const ControlError& error) {
+    fail(e, error.what(), error.details);
+  } catch (const std::exception& error) {
+    fail(e, "Error displaying " + e.control().type, error.what());
   }
-  QObject* object = component->beginCreate(engine_.rootContext());
-  auto* item = qobject_cast<QQuickItem*>(object);
-  if (item) {
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    if (init) init(*item);
+  return false;
+}
+
+void ElementTree::retireBehaviour(Element& e, bool resetHost) {
+  for (Element* child : std::exchange(e.children_, {})) destroyElement(child, false);
+  if (e.behaviour_) {
+    try {
+      e.behaviour_->unmount(e);
+    } catch (const std::exception& error) {
+      log("Unmount of " + e.id_ + " failed: " + error.what());
+    }
   }
-  component->completeCreate();
-  if (!item) delete object;
-  return item;
+  e.behaviour_.reset();
+  e.life_.reset();
+  sizeFollowers_.erase(&e);
+  platformFollowers_.erase(&e);
+  if (!resetHost) return;
+  ControlHost* host = e.host_;
+  host->setChildHosts({});
+  host->setChildContainer(nullptr);
+  host->setContent(nullptr);
+  host->setClip(false);
+  host->setLayoutStrategy(std::make_unique<LeafLayout>());
 }
 
-void ElementTree::restyle() {
-  // A page whose theme changed calls back in here from its update: the pass under way covers it.
-  if (restyling_ || !root_) return;
-  restyling_ = true;
-  restyleSubtree(*root_);
-  restyling_ = false;
+void ElementTree::fail(Element& e, const std::string& message, const std::string& details) {
+  log("Error displaying " + e.id_ + ": " + message + " " + details);
+  retireBehaviour(e, true);
+  e.failed_ = true;
+  e.behaviour_ = std::make_unique<ErrorControl>(message, details);
+  e.life_ = std::make_shared<const bool>(true);
+  try {
+    e.behaviour_->mount(e);
+    e.host_->setLayoutStrategy(e.behaviour_->createLayout(e));
+    applyAccessibleNode(e.behaviour_->accessibility(e));
+  } catch (const std::exception& error) {
+    log("The error box itself failed: " + std::string(error.what()));
+  }
 }
 
-void ElementTree::restyleSubtree(Element& e) {
-  updateInherited(e);
+// ---- mounting ---------------------------------------------------------------------------------
+
+Element* ElementTree::createElement(const std::string& id, Element* parent, const AppState& state) {
+  ControlPtr control = state.controlPtr(id);
+  if (!control) return nullptr;
+  if (Element* old = element(id)) destroyElement(old, /*detach=*/true);  // one element per id
+  auto owned = std::make_unique<Element>(*this, id, parent);
+  Element* e = owned.get();
+  elements_[id] = std::move(owned);
+  e->control_ = std::move(control);
+  e->spec_ = registry_.find(e->control_->type);
+  e->kind_ = behaviourKind(*e->control_, e->spec_, parent ? parent->spec_ : nullptr);
+  e->theme_ = parent ? parent->theme_ : rootTheme_;
+  e->host_ = new ControlHost();
+  QQmlEngine::setObjectOwnership(e->host_, QQmlEngine::CppOwnership);
+  e->decorations_ = std::make_unique<Decorations>(*e);
+  if (e->spec_ && e->spec_->has(kNamedByContent)) ++namedByContent_;
+  mountBehaviour(*e, state);
+  return e;
+}
+
+void ElementTree::mountBehaviour(Element& e, const AppState& state) {
+  e.failed_ = false;
+  e.behaviour_ = makeBehaviour(e.kind_, *e.control_, e.spec_);
+  e.life_ = std::make_shared<const bool>(true);
+  guarded(e, [&] {
+    updateInherited(e);
+    e.behaviour_->mount(e);
+    e.host_->setLayoutStrategy(e.behaviour_->createLayout(e));
+    e.decorations_->apply(/*first=*/true);
+    updateKey(e);
+    update(e, UpdateReason::mounted());
+    if (e.spec_ && e.kind_ == e.control_->type) {
+      if (e.spec_->follows & kPageSizeFact) sizeFollowers_.insert(&e);
+      if (e.spec_->follows & kPlatformFact) platformFollowers_.insert(&e);
+    }
+    reconcileChildren(e, state);
+  });
+}
+
+void ElementTree::destroyElement(Element* e, bool detach) {
+  Element* parent = e->parent_;
+  retireBehaviour(*e, false);
+  if (detach && parent) {
+    // It leaves a parent that lives on (it moved, or its behaviour changes): the parent's child
+    // list and hosts must not keep it.
+    std::erase(parent->children_, e);
+    guarded(*parent, [&] { parent->behaviour_->childrenChanged(*parent); });
+  }
+  e->decorations_.reset();
+  if (auto it = keys_.find(e->registeredKey_); it != keys_.end() && it->second == e) keys_.erase(it);
+  if (e->spec_ && e->spec_->has(kNamedByContent)) --namedByContent_;
+  ControlHost* host = e->host_;
+  host->setParentItem(nullptr);
+  host->deleteLater();
+  if (e == root_) root_ = nullptr;
+  e->dead_ = true;
+  auto it = elements_.find(e->id_);
+  dead_.push_back(std::move(it->second));
+  elements_.erase(it);
+}
+
+// ---- updating ----------------------------------------------------------------------------------
+
+void ElementTree::update(Element& e, const UpdateReason& reason) {
   ++e.updateCount_;
-  e.behaviour_->update(e, nullptr);
-  const std::vector<Element*> children = e.children_;
-  for (Element* child : children)
-    if (element(child->id_) == child) restyleSubtree(*child);
+  e.behaviour_->update(e, reason);
+  applyAccessibleNode(e.behaviour_->accessibility(e));
+  if (namedByContent_ > 0) touched_.push_back(&e);
 }
 
-void ElementTree::propagateInherited(Element& e, InheritedChange change) {
+uint32_t ElementTree::updateInherited(Element& e) {
+  const Control& c = *e.control_;
+  const Element* p = e.parent_;
+  const bool disabled = c.isDisabled() || (p && p->disabled_);
+  const auto own = c.attrBool("adaptive");
+  const std::optional<bool> adaptive = own ? own : (p ? p->adaptive_ : std::nullopt);
+  const bool rtl = c.attrBool("rtl", false) || (p && p->rightToLeft_);
+  uint32_t facts = (disabled != e.disabled_ ? kDisabledFact : 0) | (adaptive != e.adaptive_ ? kAdaptiveFact : 0) |
+                   (rtl != e.rightToLeft_ ? kDirectionFact : 0);
+  e.disabled_ = disabled;
+  e.adaptive_ = adaptive;
+  e.rightToLeft_ = rtl;
+  const std::shared_ptr<const Theme>& above = p ? p->theme_ : rootTheme_;
+  e.themeScope_.update(c, /*isPage=*/!p, above, brightness_);
+  if (const auto& theme = e.themeScope_.effective(above); theme != e.theme_) {
+    e.theme_ = theme;
+    facts |= kThemeFact;
+  }
+  return facts;
+}
+
+// Disabled, adaptive, direction and the theme reach into the subtree: each child takes them
+// again, and those for which something changed are updated and pass it on.
+void ElementTree::propagateInherited(Element& e, const AppState& state) {
   const std::vector<Element*> children = e.children_;
   for (Element* child : children) {
-    if (element(child->id_) != child) continue;
-    if (change == InheritedChange::Theme) {
-      restyleSubtree(*child);  // a new theme above: the whole subtree restyles
+    if (child->dead_) continue;
+    if (child->failed_) {
+      // Perhaps it fails no longer: it is tried afresh.
+      retireBehaviour(*child, true);
+      mountBehaviour(*child, state);
       continue;
     }
-    const InheritedChange own = updateInherited(*child);
-    if (own == InheritedChange::None) continue;
-    ++child->updateCount_;
-    child->behaviour_->update(*child, nullptr);
-    propagateInherited(*child, own);
+    uint32_t facts = 0;
+    if (!guarded(*child, [&] {
+          facts = updateInherited(*child);
+          if (facts) update(*child, UpdateReason::inherited(facts));
+        }))
+      continue;
+    if (facts) propagateInherited(*child, state);
   }
 }
 
-void ElementTree::registerKey(const std::string& key, Element* element) { keys_[key] = element; }
+// After a change of the platform brightness: every theme scope may follow it.
+void ElementTree::refreshInheritedEverywhere(Element& e, const AppState& state) {
+  uint32_t facts = 0;
+  guarded(e, [&] {
+    facts = updateInherited(e);
+    if (facts) update(e, UpdateReason::inherited(facts));
+  });
+  const std::vector<Element*> children = e.children_;
+  for (Element* child : children)
+    if (!child->dead_) refreshInheritedEverywhere(*child, state);
+}
+
+void ElementTree::applyControl(Element& e, ControlPtr next, const AppState& state) {
+  ControlPtr previous = std::exchange(e.control_, std::move(next));
+  if (e.failed_) {
+    // Perhaps it fails no longer: it is tried afresh.
+    retireBehaviour(e, true);
+    mountBehaviour(e, state);
+    return;
+  }
+  uint32_t facts = 0;
+  const bool updated = guarded(e, [&] {
+    facts = updateInherited(e);
+    e.decorations_->apply(/*first=*/false);
+    updateKey(e);
+    update(e, UpdateReason::changed(*previous));
+  });
+  if (updated && facts) propagateInherited(e, state);
+}
 
 void ElementTree::updateKey(Element& e) {
   const std::string key = e.control_->attrString("key", "");
@@ -128,212 +287,164 @@ void ElementTree::updateKey(Element& e) {
     if (auto it = keys_.find(e.registeredKey_); it != keys_.end() && it->second == &e) keys_.erase(it);
     e.registeredKey_ = global;
   }
-  if (!global.empty()) registerKey(global, &e);
+  if (!global.empty()) keys_[global] = &e;
 }
 
-void ElementTree::rebuildKeys() {
-  keys_.clear();
-  for (auto& [id, e] : elements_)
-    if (!e->registeredKey_.empty()) keys_[e->registeredKey_] = e.get();
-}
-
-Element* ElementTree::elementForKey(const std::string& key) const {
-  auto it = keys_.find(key);
-  return it == keys_.end() ? nullptr : it->second;
-}
-
-Element* ElementTree::createElement(const std::string& id, Element* parent, const AppState& state) {
-  ControlPtr control = state.controlPtr(id);
-  if (!control) return nullptr;
-  auto owned = std::make_unique<Element>(*this, id, parent);
-  Element* e = owned.get();
-  elements_[id] = std::move(owned);
-
-  BehaviourChoice choice = chooseBehaviour(*control, parent ? &parent->control() : nullptr);
-  e->kind_ = choice.kind;
-  e->behaviour_ = choice.make();
-  e->control_ = control;
-  e->host_ = new ControlHost(parent ? parent->host() : nullptr);
-  QQmlEngine::setObjectOwnership(e->host_, QQmlEngine::CppOwnership);
-  e->host_->setElement(e);
-  e->decorations_ = std::make_unique<Decorations>(*e);
-  updateInherited(*e);
-  e->behaviour_->mount(*e);
-  e->host_->setLayoutStrategy(e->behaviour_->createLayout(*e));
-  applyControl(*e, nullptr);
-  reconcileChildren(*e, state);
-  return e;
-}
-
-void ElementTree::destroyElement(Element* e) {
-  for (Element* child : std::exchange(e->children_, {})) destroyElement(child);
-  // Its parent must not keep a pointer to it (a moved or remounted child is destroyed before its
-  // old parent reconciles).
-  if (e->parent_) std::erase(e->parent_->children_, e);
-  e->behaviour_->unmount(*e);
-  e->decorations_.reset();
-  for (auto it = keys_.begin(); it != keys_.end();) it = it->second == e ? keys_.erase(it) : std::next(it);
-  ControlHost* host = e->host_;
-  host->setElement(nullptr);
-  host->setParentItem(nullptr);
-  host->deleteLater();
-  if (e == root_) root_ = nullptr;
-  elements_.erase(e->id_);
-}
-
-ElementTree::InheritedChange ElementTree::updateInherited(Element& e) {
-  const Control& c = *e.control_;
-  const bool disabled = c.isDisabled() || (e.parent_ && e.parent_->disabled_);
-  auto own = c.attrBool("adaptive");
-  const std::optional<bool> adaptive = own ? own : (e.parent_ ? e.parent_->adaptive_ : std::nullopt);
-  const bool rtl = c.attrBool("rtl", false) || (e.parent_ && e.parent_->rightToLeft_);
-  bool changed = disabled != e.disabled_ || adaptive != e.adaptive_ || rtl != e.rightToLeft_;
-  e.disabled_ = disabled;
-  e.adaptive_ = adaptive;
-  e.rightToLeft_ = rtl;
-  if (updateThemeScope(e)) return InheritedChange::Theme;
-  return changed ? InheritedChange::Flags : InheritedChange::None;
-}
-
-bool ElementTree::updateThemeScope(Element& e) {
-  const Control& c = *e.control_;
-  // A control with its own "theme" themes its subtree (the page's theme is the root theme).
-  auto themeText = e.id_ == "page" ? std::nullopt : c.attrString("theme");
-  if (!themeText) {
-    if (!e.ownTheme_) return false;
-    e.ownTheme_.reset();
-    e.ownThemeSource_.clear();
-    return true;
-  }
-  const auto mode = themeModeOf(c);
-  const Theme* parentTheme = nullptr;
-  std::string parentVersion;
-  if (!mode) {
-    // Merged over the theme in effect above: it depends on that theme's version.
-    parentTheme = e.parent_ ? &e.parent_->theme() : &rootTheme();
-    parentVersion = std::to_string(e.parent_ ? themeVersionOf(*e.parent_) : rootThemeVersion_);
-  }
-  const Brightness brightness = !mode ? parentTheme->brightness
-                                : *mode == "dark"  ? Brightness::Dark
-                                : *mode == "light" ? Brightness::Light
-                                                   : store_.state().displayBrightness;
-  const std::string source = *themeText + "|" + mode.value_or("") + "|" +
-                             (mode ? brightnessName(brightness) : parentVersion);
-  if (source == e.ownThemeSource_) return false;
-  e.ownTheme_ = std::make_shared<Theme>(parseTheme(c, "theme", brightness, parentTheme));
-  e.ownThemeSource_ = source;
-  e.ownThemeVersion_ = ++themeVersions_;
-  return true;
-}
-
-void ElementTree::applyControl(Element& e, ControlPtr next) {
-  ControlPtr previous = next ? e.control_ : nullptr;
-  if (next) e.control_ = std::move(next);
-  const InheritedChange inherited = updateInherited(e);
-  e.decorations_->apply(!previous);
-  updateKey(e);
-  if (&e == root_) rebuildKeys();  // the page's build starts the registry afresh
-  ++e.updateCount_;
-  e.behaviour_->update(e, previous.get());
-  // Disabled, adaptive, right-to-left and the theme reach into the subtree.
-  if (previous && inherited != InheritedChange::None) propagateInherited(e, inherited);
-}
-
+// Children are matched by id in one pass: each keeps its element unless it moved here from
+// another parent or needs another behaviour. An id listed twice counts once; a control that would
+// contain itself is left out.
 void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   const std::vector<std::string> ids = e.behaviour_->childIds(e, state);
+  const uint64_t stamp = ++listing_;
+  const std::vector<Element*> previous = std::exchange(e.children_, {});
   std::vector<Element*> next;
   next.reserve(ids.size());
   for (const auto& id : ids) {
+    const ControlPtr control = state.controlPtr(id);
+    if (!control) continue;
     Element* existing = element(id);
-    const Control* control = state.control(id);
-    if (existing && existing->parent_ == &e && control &&
-        chooseBehaviour(*control, &e.control()).kind == existing->kind_) {
+    if (existing && existing->listedIn_ == stamp) continue;
+    if (existing && isAncestorOf(existing, &e)) continue;
+    if (existing && existing->parent_ == &e &&
+        (existing->control_ == control || behaviourKind(*control, registry_.find(control->type), e.spec_) ==
+                                              existing->kind_)) {
+      existing->listedIn_ = stamp;
       next.push_back(existing);
       continue;
     }
-    if (existing) destroyElement(existing);  // moved elsewhere, or its behaviour changed
-    if (Element* created = createElement(id, &e, state)) next.push_back(created);
+    if (existing) destroyElement(existing, /*detach=*/existing->parent_ != &e);
+    if (Element* created = createElement(id, &e, state)) {
+      created->listedIn_ = stamp;
+      next.push_back(created);
+    }
   }
-  // Destroying a child takes it off `children_`, which then no longer shows what changed.
-  const std::vector<Element*> previous = e.children_;
   for (Element* old : previous)
-    if (std::find(next.begin(), next.end(), old) == next.end()) destroyElement(old);
-  if (next == previous) return;
+    if (!old->dead_ && old->listedIn_ != stamp && old->parent_ == &e) destroyElement(old, false);
   e.children_ = std::move(next);
-  e.behaviour_->childrenChanged(e);
+  if (e.children_ != previous) e.behaviour_->childrenChanged(e);
 }
 
-// Whether a child's change from `before` to `after` can change which children its parent shows
-// (a change of the behaviour it needs is checked apart).
-static bool changesListing(const Control& before, const Control& after) {
-  return before.type != after.type || before.name != after.name ||
-         before.attrBool("visible", true) != after.attrBool("visible", true);
-}
-
-void ElementTree::refresh(Element& e, const AppState& state, bool childChanged, bool relist) {
+void ElementTree::refresh(Element& e, const AppState& state, unsigned what) {
   ControlPtr next = state.controlPtr(e.id_);
   if (!next) return;  // removed: its parent drops it
   if (next != e.control_) {
-    applyControl(e, std::move(next));
-  } else if (childChanged) {
-    // Its own value is the same but a child's changed: the behaviour is told with `previous`
-    // equal to the current control (controls that show their children's values re-read them).
-    ++e.updateCount_;
-    e.behaviour_->update(e, e.control_.get());
+    applyControl(e, std::move(next), state);
+  } else if ((what & kReadChildren) && !e.failed_) {
+    guarded(e, [&] { update(e, UpdateReason::children()); });
   }
-  if (relist) reconcileChildren(e, state);
+  if ((what & kRelist) && !e.failed_) guarded(e, [&] { reconcileChildren(e, state); });
 }
 
-void ElementTree::updateAll(Element& e, const AppState& state) {
-  refresh(e, state, false, true);
-  // Copy: refreshing a child can reconcile its own children, never this list.
-  const std::vector<Element*> children = e.children_;
-  for (Element* child : children)
-    if (element(child->id_) == child) updateAll(*child, state);
-}
+// ---- publications ------------------------------------------------------------------------------
 
 void ElementTree::onStateChanged(const AppState& state, const ChangedIds& changed) {
   if (!root_) return;
+  applying_ = &state;
+  struct Reset {
+    const AppState*& applying;
+    ~Reset() { applying = nullptr; }
+  } reset{applying_};
   if (state.displayBrightness != brightness_) {
     // The page's theme and every "system" theme scope follow the platform brightness.
     brightness_ = state.displayBrightness;
-    restyle();
+    refreshInheritedEverywhere(*root_, state);
   }
   if (changed.all) {
-    updateAll(*root_, state);
-    return;
+    std::vector<Element*> all;
+    all.reserve(elements_.size());
+    for (auto& [id, e] : elements_) all.push_back(e.get());
+    std::sort(all.begin(), all.end(), [](const Element* a, const Element* b) { return a->depth_ < b->depth_; });
+    for (Element* e : all)
+      if (!e->dead_) refresh(*e, state, kRelist);
+  } else if (!changed.empty()) {
+    refreshTargets(state, changed);
   }
-  if (changed.empty()) return;
+  followPageFacts(state, changed.contains("page"));
+  renameByContent();
+  buryDead();
+}
+
+void ElementTree::refreshTargets(const AppState& state, const ChangedIds& changed) {
   // The mounted elements to refresh: the changed ones and their mounted parents. A parent lists
   // its children again only when a change can alter that list (a child that appears, moves,
-  // changes type, slot, visibility or behaviour), which keeps a value change in a long list cheap.
+  // changes type, slot, visibility or behaviour), and reads them only when its spec says so;
+  // a value change in a long list stays cheap.
   struct Target {
     Element* e;
-    bool relist;
+    unsigned what;
   };
   std::vector<Target> targets;
+  auto addParent = [&targets](Element* parent, bool relist) {
+    const bool reads = parent->spec_ && parent->spec_->has(kReadsChildren);
+    if (relist || reads) targets.push_back({parent, (relist ? kRelist : 0u) | (reads ? kReadChildren : 0u)});
+  };
   for (const auto& id : changed.ids) {
     Element* e = element(id);
     const Control* next = state.control(id);
     Element* newParent = next ? element(next->parentId) : nullptr;
-    if (e) targets.push_back({e, true});
-    const bool relist = !e || !next || !newParent || e->parent_ != newParent || changesListing(*e->control_, *next) ||
-                        chooseBehaviour(*next, &newParent->control()).kind != e->kind_;
-    if (e && e->parent_) targets.push_back({e->parent_, relist});
-    if (newParent) targets.push_back({newParent, relist});
+    if (e) targets.push_back({e, kRelist});
+    const bool relist =
+        !e || !next || !newParent || e->parent_ != newParent || changesListing(*e->control_, *next) ||
+        behaviourKind(*next, registry_.find(next->type), newParent->spec_) != e->kind_;
+    if (e && e->parent_) addParent(e->parent_, relist);
+    if (newParent && (!e || newParent != e->parent_)) addParent(newParent, relist);
+    if (e || !next) continue;
+    // A control without an element may be a data child: its change reaches the nearest element
+    // above it that keeps data children.
+    const Control* c = next;
+    for (int step = 0; step < kMaxDataDepth && c; ++step) {
+      if (Element* holder = element(c->parentId)) {
+        if (holder->spec_ && holder->spec_->has(kDataChildren)) targets.push_back({holder, kReadChildren});
+        break;
+      }
+      c = state.control(c->parentId);
+    }
   }
   std::sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
     return a.e->depth_ != b.e->depth_ ? a.e->depth_ < b.e->depth_ : std::less<Element*>()(a.e, b.e);
   });
-  // Identity of each target is checked against the live map: a parent refreshed first may have
-  // destroyed it.
-  std::vector<std::tuple<std::string, Element*, bool>> live;
-  for (const Target& t : targets) {
-    if (!live.empty() && std::get<1>(live.back()) == t.e) std::get<2>(live.back()) |= t.relist;
-    else live.emplace_back(t.e->id_, t.e, t.relist);
+  // A parent refreshed first may have destroyed a target: dead ones are skipped.
+  for (size_t i = 0; i < targets.size(); ++i) {
+    unsigned what = targets[i].what;
+    while (i + 1 < targets.size() && targets[i + 1].e == targets[i].e) what |= targets[++i].what;
+    if (!targets[i].e->dead_) refresh(*targets[i].e, state, what);
   }
-  for (auto& [id, e, relist] : live)
-    if (element(id) == e) refresh(*e, state, true, relist);
+}
+
+// Elements that follow the page size or the platform are updated when it changes.
+void ElementTree::followPageFacts(const AppState& state, bool pageChanged) {
+  uint32_t facts = 0;
+  if (state.size != pageSize_) {
+    pageSize_ = state.size;
+    facts |= kPageSizeFact;
+  }
+  if (pageChanged) {
+    const TargetPlatform platform = platformOf(state);
+    if (platform != platform_) facts |= kPlatformFact;
+    platform_ = platform;
+  }
+  if (!facts) return;
+  std::unordered_set<Element*> followers;
+  if (facts & kPageSizeFact) followers.insert(sizeFollowers_.begin(), sizeFollowers_.end());
+  if (facts & kPlatformFact) followers.insert(platformFollowers_.begin(), platformFollowers_.end());
+  for (Element* e : followers) {
+    const uint32_t own = facts & e->spec_->follows;
+    if (own && !e->dead_ && !e->failed_) guarded(*e, [&] { update(*e, UpdateReason::inherited(own)); });
+  }
+}
+
+// A control named by its content takes its name again when something inside it was updated.
+void ElementTree::renameByContent() {
+  if (touched_.empty()) return;
+  const std::vector<Element*> touched = std::exchange(touched_, {});
+  std::unordered_set<Element*> renamed;
+  for (Element* e : touched) {
+    if (e->dead_) continue;
+    for (Element* a = e->parent_; a; a = a->parent_)
+      if (a->spec_ && a->spec_->has(kNamedByContent) && !a->failed_ && renamed.insert(a).second)
+        applyAccessibleNode(a->behaviour_->accessibility(*a));
+  }
+  touched_.clear();
 }
 
 }  // namespace dorvo

@@ -1,89 +1,110 @@
 #pragma once
 // ElementTree: every mounted element, by control id, kept in step with the store. For each
-// published state it updates, in tree order, the mounted elements whose control changed and
-// the mounted parents of changed controls (a parent holds its children); everything else is
-// untouched. Children are reconciled by id — reused, created, reordered or destroyed, never
-// rebuilt — so focus, caret and scroll positions survive sibling changes.
+// published state it updates, in tree order, the mounted elements whose control changed, the
+// mounted parents that must list their children again or read them, and the nearest element
+// above a changed data child (a span); everything else is untouched. Children are reconciled by
+// id — reused, created, reordered or destroyed, never rebuilt — so focus, caret and scroll
+// positions survive sibling changes.
+//
+// It is also the error boundary: whatever a behaviour throws while mounting, listing its
+// children, laying out or updating turns that element into the error box in place of its
+// control, with the tree left consistent; the control is tried again when it changes.
 #include <QObject>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/control_backend.h"
 #include "core/store/store.h"
 #include "ui/element/element.h"
+#include "ui/element/element_services.h"
+#include "ui/skin/item_factory.h"
 
 namespace dorvo {
 
-class ElementTree : public QObject {
+class LayoutRoot;
+
+class ElementTree : public QObject, public ElementServices {
   Q_OBJECT
  public:
-  ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine& engine, QObject* parent = nullptr);
+  ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine& engine, const ControlRegistry& registry,
+              QObject* parent = nullptr);
   ~ElementTree() override;
 
   // Mounts the control `rootId` (normally "page") as the top host of `root`.
   void mountRoot(LayoutRoot* root, const std::string& rootId = "page");
 
-  Store& store() const { return store_; }
-  DorvoControlBackend& backend() const { return backend_; }
-  QQmlEngine& engine() const { return engine_; }
   Element* element(const std::string& id) const;
   Element* rootElement() const { return root_; }
   size_t size() const { return elements_.size(); }
+  const ControlRegistry& registry() const { return registry_; }
 
-  // The theme at the top of the tree (the page's, for the platform brightness).
-  const Theme& rootTheme() const;
-  void setRootTheme(std::shared_ptr<const Theme> theme);
-
-  // Applies every mounted control again (the theme changed).
-  void restyle();
-
-  // Creates an item from the cached component at `qrcPath` ("qrc:/dorvo/qml/…"), owned by C++.
-  // `init`, when given, sets its properties before the item completes: items that lay
-  // themselves out on every change (text) then do so once.
-  QQuickItem* createItem(const QString& qrcPath, const std::function<void(QQuickItem&)>& init = {});
-
-  // Scroll-to-key registry: controls with a "key" that is not a test key.
-  void registerKey(const std::string& key, Element* element);
-  Element* elementForKey(const std::string& key) const;
-  void clearKeys() { keys_.clear(); }
+  // ElementServices
+  const AppState& state() const override { return applying_ ? *applying_ : store_.state(); }
+  DorvoControlBackend& backend() const override { return backend_; }
+  ItemFactory& items() const override { return items_; }
+  UrlLauncherPort* urlLauncher() const override { return store_.ports().urlLauncher; }
+  Element* elementForKey(const std::string& key) const override;
+  TargetPlatform platform() const override;
 
  private:
+  // What a refresh of a mounted element does besides taking its control's new value.
+  enum Refresh : unsigned { kTakeValue = 0, kRelist = 1, kReadChildren = 2 };
+
   void onStateChanged(const AppState& state, const ChangedIds& changed);
+  void refreshTargets(const AppState& state, const ChangedIds& changed);
+  void followPageFacts(const AppState& state, bool pageChanged);
+
   Element* createElement(const std::string& id, Element* parent, const AppState& state);
-  void destroyElement(Element* element);
-  // Brings `element` to the state's value; `relist` also reconciles its children.
-  void refresh(Element& element, const AppState& state, bool childChanged, bool relist);
-  void applyControl(Element& element, ControlPtr next);
+  void destroyElement(Element* element, bool detach);
+  void mountBehaviour(Element& element, const AppState& state);
+  // Takes the behaviour away with everything it made; `resetHost` readies the host for another.
+  void retireBehaviour(Element& element, bool resetHost);
+  void fail(Element& element, const std::string& message, const std::string& details);
+  // Runs `step` for `element`; an exception turns the element into the error box. Returns
+  // whether the step completed.
+  template <class Step>
+  bool guarded(Element& element, Step&& step);
+
+  void refresh(Element& element, const AppState& state, unsigned what);
+  void applyControl(Element& element, ControlPtr next, const AppState& state);
+  void update(Element& element, const UpdateReason& reason);
   void reconcileChildren(Element& element, const AppState& state);
-  // Recomputes disabled, adaptive, right-to-left and the theme scope, and says what changed.
-  enum class InheritedChange { None, Flags, Theme };
-  InheritedChange updateInherited(Element& element);
-  bool updateThemeScope(Element& element);
-  uint64_t themeVersionOf(const Element& element) const;
-  void propagateInherited(Element& element, InheritedChange change);
-  void restyleSubtree(Element& element);
+  uint32_t updateInherited(Element& element);
+  void propagateInherited(Element& element, const AppState& state);
+  void refreshInheritedEverywhere(Element& element, const AppState& state);
   void updateKey(Element& element);
-  void rebuildKeys();
-  void updateAll(Element& element, const AppState& state);
+  void renameByContent();
+  // Frees the elements destroyed by the operation that ends.
+  void buryDead() { dead_.clear(); }
 
   Store& store_;
   DorvoControlBackend& backend_;
-  QQmlEngine& engine_;
+  const ControlRegistry& registry_;
+  mutable ItemFactory items_;
   std::unordered_map<std::string, std::unique_ptr<Element>> elements_;
+  // Destroyed elements stay readable (marked dead) until the operation that destroyed them ends:
+  // lists and targets taken before a destruction can be checked instead of dangling.
+  std::vector<std::unique_ptr<Element>> dead_;
   Element* root_ = nullptr;
   QPointer<LayoutRoot> layoutRoot_;
-  std::shared_ptr<const Theme> rootTheme_;
-  uint64_t themeVersions_ = 0, rootThemeVersion_ = 0;
+  std::shared_ptr<const Theme> rootTheme_;  // above the page: the default light theme
   Brightness brightness_ = Brightness::Light;
-  bool restyling_ = false;
-  std::map<QString, QQmlComponent*> components_;
+  const AppState* applying_ = nullptr;      // the state being applied, during a publication
   std::unordered_map<std::string, Element*> keys_;
+  // Elements that follow the page size or platform, and what those were at the last publication.
+  std::unordered_set<Element*> sizeFollowers_, platformFollowers_;
+  PageSize pageSize_;
+  TargetPlatform platform_ = kHostPlatform;
+  // Elements named by their content, and the elements updated during this publication (whose
+  // names may name such an ancestor).
+  int namedByContent_ = 0;
+  std::vector<Element*> touched_;
+  uint64_t listing_ = 0;  // stamps the children of one reconciliation
   int subscription_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <vector>
 
-#include "ui/element/control_host.h"
+#include "ui/layout/control_host.h"
 
 namespace dorvo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // FillLayout: every child host takes the host's whole box (pages, navigator layers).
-#include "ui/element/control_host.h"
+#include "ui/layout/control_host.h"
 #include "ui/layout/layout_strategy.h"
 
 namespace dorvo {

@@ -1,12 +1,18 @@
 #include "ui/layout/scroll_viewport.h"
 
-#include <QEasingCurve>
 #include <QWheelEvent>
 
+#include "ui/anim/easing.h"
 #include "ui/layout/culling.h"
 
 namespace dorvo {
+
+const SkinType kScrollBarSkin("material/ScrollBar.qml",
+                              {"viewport", "alwaysShown", "vertical", "thickness", "size", "position", "scrollable"});
+
 namespace {
+
+enum ScrollBarProperty { kBarViewport, kBarAlwaysShown, kBarVertical, kBarThickness, kBarSize, kBarPosition, kBarScrollable };
 
 constexpr double kPixelsPerWheelStep = 50;  // one notch (120 eighths of a degree)
 
@@ -91,9 +97,7 @@ void ScrollViewport::animateTo(double target, int durationMs, Curve curve) {
   stopAnimation();
   target = std::clamp(target, 0.0, maxExtent());
   if (target == offset_) return;
-  QEasingCurve easing;
-  easing.setCustomType(curveFunction(curve));
-  animation_.setEasingCurve(easing);
+  animation_.setEasingCurve(easingFor(curve));
   animation_.setDuration(durationMs);
   animation_.setStartValue(offset_);
   animation_.setEndValue(target);
@@ -154,15 +158,15 @@ void ScrollViewport::thumbReleased() {
   setUserDirection(ScrollDirection::Idle);
 }
 
-void ScrollViewport::setScrollBar(QQuickItem* bar, double thickness, bool alwaysShown) {
-  if (bar_ && bar_ != bar) bar_->deleteLater();
+void ScrollViewport::setScrollBar(const Skin& bar, double thickness, bool alwaysShown) {
+  if (bar_ && bar_.item() != bar.item()) bar_.item()->deleteLater();
   bar_ = bar;
   barThickness_ = thickness;
   if (!bar) return;
-  bar->setParentItem(this);
-  bar->setZ(1);
-  bar->setProperty("viewport", QVariant::fromValue(static_cast<QObject*>(this)));
-  bar->setProperty("alwaysShown", alwaysShown);
+  bar.item()->setParentItem(this);
+  bar.item()->setZ(1);
+  bar.set(kBarViewport, QVariant::fromValue(static_cast<QObject*>(this)));
+  bar.set(kBarAlwaysShown, alwaysShown);
   syncScrollBar();
 }
 
@@ -170,19 +174,20 @@ void ScrollViewport::syncScrollBar() {
   if (!bar_) return;
   const bool vertical = axis_ == Axis::Vertical;
   const double t = barThickness_;
-  bar_->setProperty("vertical", vertical);
-  bar_->setProperty("thickness", t);
+  QQuickItem* bar = bar_.item();
+  bar_.set(kBarVertical, vertical);
+  bar_.set(kBarThickness, t);
   if (vertical) {
-    bar_->setPosition(QPointF(width() - t, 0));
-    bar_->setSize(QSizeF(t, height()));
+    bar->setPosition(QPointF(width() - t, 0));
+    bar->setSize(QSizeF(t, height()));
   } else {
-    bar_->setPosition(QPointF(0, height() - t));
-    bar_->setSize(QSizeF(width(), t));
+    bar->setPosition(QPointF(0, height() - t));
+    bar->setSize(QSizeF(width(), t));
   }
   const double content = std::max(contentExtent_, viewportExtent_);
-  bar_->setProperty("size", content > 0 ? viewportExtent_ / content : 1.0);
-  bar_->setProperty("position", content > 0 ? offset_ / content : 0.0);
-  bar_->setProperty("scrollable", maxExtent() > 0);
+  bar_.set(kBarSize, content > 0 ? viewportExtent_ / content : 1.0);
+  bar_.set(kBarPosition, content > 0 ? offset_ / content : 0.0);
+  bar_.set(kBarScrollable, maxExtent() > 0);
 }
 
 void ScrollViewport::cull() {

@@ -11,8 +11,13 @@
 #include "core/decode/curves.h"
 #include "ui/layout/flex_layout.h"
 #include "ui/layout/scroll_events.h"
+#include "ui/skin/skin_type.h"
 
 namespace dorvo {
+
+// The scroll bar's skin: "viewport", "alwaysShown", "vertical", "thickness", "size", "position",
+// "scrollable".
+extern const SkinType kScrollBarSkin;
 
 class ScrollViewport : public QQuickItem {
   Q_OBJECT
@@ -35,9 +40,9 @@ class ScrollViewport : public QQuickItem {
   // Offset that shows `item` (somewhere inside the content) with its leading edge first.
   std::optional<double> offsetToReveal(QQuickItem* item) const;
 
-  // The scroll bar skin (optional): given "vertical", "position", "size", "thickness",
-  // "alwaysShown" and "active"; it drags through thumbPressed/thumbMoved/thumbReleased.
-  void setScrollBar(QQuickItem* bar, double thickness, bool alwaysShown);
+  // The scroll bar (optional), a skin of kScrollBarSkin; it drags through
+  // thumbPressed/thumbMoved/thumbReleased.
+  void setScrollBar(const Skin& bar, double thickness, bool alwaysShown);
 
   std::function<void(const ScrollNotification&)> onNotification;
 
@@ -60,7 +65,7 @@ class ScrollViewport : public QQuickItem {
   void stopAnimation();
 
   QQuickItem* content_;
-  QPointer<QQuickItem> bar_;
+  Skin bar_;
   QVariantAnimation animation_;
   Axis axis_ = Axis::Vertical;
   double offset_ = 0, viewportExtent_ = 0, contentExtent_ = 0;

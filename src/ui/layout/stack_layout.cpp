@@ -1,6 +1,6 @@
 #include "ui/layout/stack_layout.h"
 
-#include "ui/element/control_host.h"
+#include "ui/layout/control_host.h"
 
 namespace dorvo {
 namespace {

@@ -2,24 +2,33 @@
 
 #include <algorithm>
 
-#include "ui/element/control_host.h"
-#include "ui/element/element_tree.h"
+#include "ui/layout/control_host.h"
+#include "ui/skin/item_factory.h"
 
 namespace dorvo {
+namespace {
 
-BackdropBlur::BackdropBlur(ControlHost& host, ElementTree& tree) : host_(&host), tree_(tree) {
-  frame_ = tree.createItem(QStringLiteral("qrc:/dorvo/qml/paint/BackdropBlur.qml"));
-  if (!frame_) return;
-  frame_->setParentItem(&host);
-  frame_->setZ(-2);  // under the box's own decoration
-  mask_ = std::make_unique<ShapeMask>(*frame_);
+// A shape clip frame (mask, rounded) with the blur's deviation and the item holding the copies.
+enum BlurFrameProperty { kDeviation = kFrameRounded + 1, kCopies };
+const SkinType kBlurFrame("impl/BackdropBlur.qml", {"mask", "rounded", "deviation", "copies"});
+enum BackdropCopyProperty { kSourceItem };
+const SkinType kBackdropCopy("impl/BackdropCopy.qml", {"sourceItem"});
+
+}  // namespace
+
+// Made in the constructor, which the container's update calls: a QML failure there is its error.
+BackdropBlur::BackdropBlur(ControlHost& host, ItemFactory& items) : host_(&host), items_(items) {
+  frame_ = items.create(kBlurFrame);
+  frame_.item()->setParentItem(&host);
+  frame_.item()->setZ(-2);  // under the box's own decoration
+  mask_ = std::make_unique<ShapeMask>(frame_);
 }
 
-BackdropBlur::~BackdropBlur() { delete frame_.data(); }
+BackdropBlur::~BackdropBlur() { delete frame_.item(); }
 
 void BackdropBlur::setBlur(const BlurFilter& blur) {
   // One deviation for both directions: the larger one.
-  if (frame_) frame_->setProperty("deviation", std::max(blur.sigmaX, blur.sigmaY));
+  frame_.set(kDeviation, std::max(blur.sigmaX, blur.sigmaY));
 }
 
 // The parent's own content and the siblings before the host that reach under `box` (in the
@@ -39,18 +48,22 @@ std::vector<QQuickItem*> BackdropBlur::itemsBehind(const QRectF& box) const {
 
 void BackdropBlur::update(const BoxOutline& outline) {
   if (!frame_ || !host_) return;
-  frame_->setPosition(outline.rect.topLeft());
-  frame_->setSize(outline.rect.size());
-  auto* copies = frame_->property("copies").value<QQuickItem*>();
+  frame_.item()->setPosition(outline.rect.topLeft());
+  frame_.item()->setSize(outline.rect.size());
+  auto* copies = frame_.get(kCopies).value<QQuickItem*>();
   if (!copies) return;
   // The box in the parent's coordinates (siblings share the host's parent item).
   const QPointF origin = host_->position() + outline.rect.topLeft();
   const std::vector<QQuickItem*> behind = itemsBehind(QRectF(origin, outline.rect.size()));
   while (copies_.size() < behind.size()) {
-    QQuickItem* copy = tree_.createItem(QStringLiteral("qrc:/dorvo/qml/paint/BackdropCopy.qml"));
-    if (!copy) return;
-    copy->setParentItem(copies);
-    copies_.emplace_back(copy);
+    Skin copy;
+    try {
+      copy = items_.create(kBackdropCopy);
+    } catch (const SkinError&) {
+      return;  // during layout: the blur shows what it has
+    }
+    copy.item()->setParentItem(copies);
+    copies_.emplace_back(copy.item());
   }
   while (copies_.size() > behind.size()) {
     delete copies_.back().data();
@@ -62,7 +75,7 @@ void BackdropBlur::update(const BoxOutline& outline) {
     QQuickItem* copy = copies_[i];
     if (!copy) continue;
     const QPointF at = item->parentItem() == host_->parentItem() ? item->position() : item->mapToItem(host_->parentItem(), QPointF());
-    copy->setProperty("sourceItem", QVariant::fromValue(item));
+    Skin(copy, &kBackdropCopy).set(kSourceItem, QVariant::fromValue(item));
     copy->setPosition(at - origin);
     copy->setSize(item->size());
   }

@@ -15,11 +15,11 @@
 namespace dorvo {
 
 class ControlHost;
-class ElementTree;
+class ItemFactory;
 
 class BackdropBlur {
  public:
-  BackdropBlur(ControlHost& host, ElementTree& tree);
+  BackdropBlur(ControlHost& host, ItemFactory& items);
   ~BackdropBlur();
   BackdropBlur(const BackdropBlur&) = delete;
   BackdropBlur& operator=(const BackdropBlur&) = delete;
@@ -28,14 +28,14 @@ class BackdropBlur {
   // Lays the blur on `outline` (host coordinates) and copies what lies behind it there.
   void update(const BoxOutline& outline);
 
-  QQuickItem* item() const { return frame_; }
+  QQuickItem* item() const { return frame_.item(); }
 
  private:
   std::vector<QQuickItem*> itemsBehind(const QRectF& box) const;
 
   QPointer<ControlHost> host_;
-  ElementTree& tree_;
-  QPointer<QQuickItem> frame_;
+  ItemFactory& items_;
+  Skin frame_;
   std::unique_ptr<ShapeMask> mask_;
   std::vector<QPointer<QQuickItem>> copies_;
 };

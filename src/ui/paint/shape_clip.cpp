@@ -3,10 +3,15 @@
 #include <QQmlEngine>
 #include <cmath>
 
-#include "ui/element/control_host.h"
-#include "ui/element/element_tree.h"
+#include "ui/layout/control_host.h"
+#include "ui/skin/item_factory.h"
 
 namespace dorvo {
+namespace {
+
+const SkinType kClipFrame("impl/ShapeClipFrame.qml", {"mask", "rounded"});
+
+}  // namespace
 
 bool outlineContains(const BoxOutline& o, QPointF p) {
   const QRectF& r = o.rect;
@@ -35,18 +40,23 @@ bool outlineContains(const BoxOutline& o, QPointF p) {
   return true;
 }
 
-ShapeClip::ShapeClip(ControlHost& host, ElementTree& tree) : host_(&host), tree_(tree) {}
+ShapeClip::ShapeClip(ControlHost& host, ItemFactory& items) : host_(&host), items_(items) {}
 
 // The frame is made the first time a child crosses the shape: most boxes never need it.
 bool ShapeClip::ensureFrame() {
   if (frame_) return true;
   if (!host_) return false;
-  frame_ = tree_.createItem(QStringLiteral("qrc:/dorvo/qml/paint/ShapeClipFrame.qml"));
-  if (!frame_) return false;
+  Skin frame;
+  try {
+    frame = items_.create(kClipFrame);
+  } catch (const SkinError&) {
+    return false;  // laid out without clipping rather than not at all
+  }
+  frame_ = frame.item();
   frame_->setParentItem(host_);
   shift_ = new QQuickItem(frame_);
   QQmlEngine::setObjectOwnership(shift_, QQmlEngine::CppOwnership);
-  mask_ = std::make_unique<ShapeMask>(*frame_);
+  mask_ = std::make_unique<ShapeMask>(frame);
   host_->setChildContainer(shift_, /*scrolls=*/false);
   return true;
 }
@@ -78,6 +88,7 @@ void ShapeClip::update(const BoxOutline& outline, ClipBehavior behavior) {
   shift_->setPosition(-outline.rect.topLeft());
   if (frame_->clip() != clip) frame_->setClip(clip);
   mask_->apply(outline, rounded);
+  rounded_ = rounded;
 }
 
 }  // namespace dorvo

@@ -15,14 +15,14 @@
 namespace dorvo {
 
 class ControlHost;
-class ElementTree;
+class ItemFactory;
 
 // Whether `point` lies inside the rounded rectangle `outline`.
 bool outlineContains(const BoxOutline& outline, QPointF point);
 
 class ShapeClip {
  public:
-  ShapeClip(ControlHost& host, ElementTree& tree);
+  ShapeClip(ControlHost& host, ItemFactory& items);
   ~ShapeClip();
   ShapeClip(const ShapeClip&) = delete;
   ShapeClip& operator=(const ShapeClip&) = delete;
@@ -32,16 +32,17 @@ class ShapeClip {
 
   // What the last update chose (tests).
   bool clipsRectangle() const { return frame_ && frame_->clip(); }
-  bool clipsRounded() const { return frame_ && frame_->property("rounded").toBool(); }
+  bool clipsRounded() const { return frame_ && rounded_; }
 
  private:
   bool ensureFrame();
 
   QPointer<ControlHost> host_;
-  ElementTree& tree_;
+  ItemFactory& items_;
   QPointer<QQuickItem> frame_;
   QQuickItem* shift_ = nullptr;
   std::unique_ptr<ShapeMask> mask_;
+  bool rounded_ = false;
 };
 
 }  // namespace dorvo

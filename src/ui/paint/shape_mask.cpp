@@ -6,14 +6,14 @@
 
 namespace dorvo {
 
-ShapeMask::ShapeMask(QQuickItem& frame) : frame_(frame), mask_(new BoxDecorationItem(&frame)) {
+ShapeMask::ShapeMask(const Skin& frame) : frame_(frame), mask_(new BoxDecorationItem(frame.item())) {
   QQmlEngine::setObjectOwnership(mask_, QQmlEngine::CppOwnership);
   mask_->setVisible(false);
-  frame.setProperty("mask", QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
+  frame_.set(kFrameMask, QVariant::fromValue(static_cast<QQuickItem*>(mask_)));
 }
 
 void ShapeMask::apply(const BoxOutline& outline, bool rounded) {
-  if (frame_.property("rounded").toBool() != rounded) frame_.setProperty("rounded", rounded);
+  if (frame_.get(kFrameRounded).toBool() != rounded) frame_.set(kFrameRounded, rounded);
   mask_->setVisible(rounded);
   if (!rounded) return;
   mask_->setDecoration(solidShapeOf(outline));

@@ -1,6 +1,8 @@
 #include "ui/shell/page_shell.h"
 
 #include "core/log.h"
+#include "ui/controls/families.h"
+#include "ui/layout/layout_root.h"
 
 namespace dorvo {
 
@@ -15,7 +17,7 @@ PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow
   connect(area, &QQuickItem::widthChanged, this, fill);
   connect(area, &QQuickItem::heightChanged, this, fill);
   fill();
-  elements_ = std::make_unique<ElementTree>(store, services.server(), engine);
+  elements_ = std::make_unique<ElementTree>(store, services.server(), engine, builtInControls());
   elements_->mountRoot(layoutRoot_);
   subscription_ = store.subscribe([this](const AppState&, const ChangedIds& changed) {
     if (changed.contains("page")) onPageChanged();

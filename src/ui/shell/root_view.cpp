@@ -27,7 +27,7 @@ RootView::RootView(QQuickView& view, QObject* parent) : QObject(parent), view_(v
   connect(this, &RootView::changed, this, [this] { reportScreen(screen_, title_, errorText_); });
   view.rootContext()->setContextProperty(QStringLiteral("rootView"), this);
   view.setResizeMode(QQuickView::SizeRootObjectToView);
-  view.setSource(QUrl(QStringLiteral("qrc:/dorvo/qml/Root.qml")));
+  view.setSource(QUrl(QStringLiteral("qrc:/Dorvo/Shell/qml/shell/Root.qml")));
 }
 
 void RootView::showBlank() {

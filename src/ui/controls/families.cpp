@@ -1,0 +1,20 @@
+#include "ui/controls/families.h"
+
+namespace dorvo {
+
+void registerAllControls(ControlRegistry& registry) {
+  registerLayoutControls(registry);
+  registerContentControls(registry);
+  registerNavigationControls(registry);
+}
+
+const ControlRegistry& builtInControls() {
+  static const ControlRegistry registry = [] {
+    ControlRegistry r;
+    registerAllControls(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace dorvo

@@ -1,0 +1,25 @@
+#pragma once
+// The control families. Each registers the types it builds, one spec per type, in its own
+// register.cpp; registerAllControls calls them all.
+#include <memory>
+
+#include "ui/element/control_spec.h"
+
+namespace dorvo {
+
+// The factory of a behaviour made without arguments (a spec's `make`).
+template <class Behaviour>
+std::unique_ptr<ControlBehaviour> makeControl() {
+  return std::make_unique<Behaviour>();
+}
+
+void registerLayoutControls(ControlRegistry& registry);
+void registerContentControls(ControlRegistry& registry);
+void registerNavigationControls(ControlRegistry& registry);
+
+// Every family's types.
+void registerAllControls(ControlRegistry& registry);
+// A registry with every family's types, made on first use.
+const ControlRegistry& builtInControls();
+
+}  // namespace dorvo

@@ -1,0 +1,43 @@
+#pragma once
+// ScrollableWrapper: the scrolling of a row, column or view. It reads "scroll" (none, auto,
+// adaptive, always, hidden), "autoScroll", "method" (the "scroll_to" call), "onScroll" and
+// "onScrollInterval"; gives the owner's ScrollLayout a viewport (with a scroll bar) or none;
+// runs scroll commands after the next layout; and sends throttled "onScroll" events.
+#include <QPointer>
+#include <string>
+
+#include "core/model/control.h"
+#include "core/model/target_platform.h"
+#include "ui/layout/scroll_layout.h"
+
+namespace dorvo {
+
+class Element;
+
+enum class ScrollMode { None, Auto, Adaptive, Always, Hidden };
+ScrollMode parseScrollMode(const Control& control);
+
+class ScrollableWrapper {
+ public:
+  ~ScrollableWrapper();
+  // Applies the element's current control. `axis` is the scroll axis.
+  void update(Element& element, ScrollLayout& layout, Axis axis);
+  void unmount(Element& element);
+
+  ScrollViewport* viewport() const { return viewport_; }
+  // True when the layout scrolls (the owner then leaves padding to the layout's insets, etc.).
+  bool isScrolling() const { return viewport_ != nullptr; }
+
+ private:
+  void setMode(Element& element, ScrollLayout& layout, ScrollMode mode, Axis axis);
+  void runMethod(Element& element, ScrollLayout& layout, const std::string& text);
+
+  QPointer<ScrollViewport> viewport_;
+  ScrollMode mode_ = ScrollMode::None;
+  TargetPlatform platform_ = kHostPlatform;
+  std::string lastMethod_;
+  ScrollThrottle throttle_;
+  bool sendEvents_ = false;
+};
+
+}  // namespace dorvo

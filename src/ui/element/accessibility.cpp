@@ -1,0 +1,71 @@
+#include "ui/element/accessibility.h"
+
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+
+#include "ui/element/control_behaviour.h"
+#include "ui/element/element.h"
+
+namespace dorvo {
+namespace {
+
+constexpr int kMaxNamedNodes = 64;  // a clickable box holding a whole page is named by its start
+
+QString attrText(const Element& element, const char* name) {
+  const auto value = element.control().attrString(name);
+  return value ? QString::fromStdString(*value) : QString();
+}
+
+void collectNames(const Element& element, QStringList& names, int& budget) {
+  for (const Element* child : element.children()) {
+    if (--budget < 0) return;
+    const QString name = child->behaviour() ? child->behaviour()->accessibility(*child).name : QString();
+    if (!name.isEmpty()) names << name;
+    else collectNames(*child, names, budget);
+  }
+}
+
+QQuickAccessibleAttached* attachedTo(QQuickItem& item) {
+  return qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(&item, true));
+}
+
+}  // namespace
+
+QString accessibleNameOf(const Element& element) {
+  for (const char* property : {"semanticsLabel", "label", "text", "tooltip"})
+    if (QString name = attrText(element, property); !name.isEmpty()) return name;
+  if (element.spec() && element.spec()->has(kNamedByContent)) return contentNameOf(element);
+  return QString();
+}
+
+QString contentNameOf(const Element& element) {
+  QStringList names;
+  int budget = kMaxNamedNodes;
+  collectNames(element, names, budget);
+  return names.join(QLatin1Char(' '));
+}
+
+QString tooltipOf(const Element& element) { return attrText(element, "tooltip"); }
+
+void applyAccessibleNode(const AccessibleNode& node) {
+  if (!node.item) return;
+  if (node.role == QAccessible::NoRole) return hideAccessibleNode(node.item);
+  QQuickAccessibleAttached* attached = attachedTo(*node.item);
+  if (!attached) return;
+  if (attached->role() != node.role) attached->setRole(node.role);
+  attached->setName(node.name);
+  attached->setDescription(node.description);
+  if (attached->ignored() != node.ignored) attached->setIgnored(node.ignored);
+}
+
+void hideAccessibleNode(QQuickItem* item) {
+  if (!item) return;
+  if (QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(item))
+    attached->setIgnored(true);
+}
+
+void onAccessiblePress(QQuickItem& item, QObject* context, std::function<void()> press) {
+  if (QQuickAccessibleAttached* attached = attachedTo(item))
+    QObject::connect(attached, &QQuickAccessibleAttached::pressAction, context, std::move(press));
+}
+
+}  // namespace dorvo

@@ -1,0 +1,30 @@
+#pragma once
+// ElementServices: what the element tree offers the behaviours of its elements, and nothing more
+// (behaviours never reach into the tree or the store).
+#include <string>
+
+#include "core/control_backend.h"
+#include "core/model/app_state.h"
+#include "core/model/target_platform.h"
+
+namespace dorvo {
+
+class Element;
+class ItemFactory;
+
+class ElementServices {
+ public:
+  virtual ~ElementServices() = default;
+  // The state being applied (page arguments, assets folder, page size; children for childIds).
+  virtual const AppState& state() const = 0;
+  // Events, write-back and method subscriptions to the server.
+  virtual DorvoControlBackend& backend() const = 0;
+  virtual ItemFactory& items() const = 0;
+  virtual UrlLauncherPort* urlLauncher() const = 0;
+  // The element registered under a "key" (scroll to a keyed control).
+  virtual Element* elementForKey(const std::string& key) const = 0;
+  // The page's platform (its "platform" property, else the host's).
+  virtual TargetPlatform platform() const = 0;
+};
+
+}  // namespace dorvo
