@@ -17,12 +17,14 @@ PACKAGES=(
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-svg-dev qt6-websockets-dev
   qt6-charts-dev qt6-5compat-dev qt6-qpa-plugins qt6-tools-dev-tools libqt6opengl6-dev
   qt6-shadertools-dev qt6-shader-baker
+  qt6-declarative-dev-tools qml6-module-qtqml
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts
   libxcb1-dev libx11-xcb-dev libgl-dev
-  # headless display for tests and screenshots
+  # headless display for tests and screenshots; an accessibility bus to read what screen readers see
   xvfb xauth openbox libgl1-mesa-dri x11-utils xdotool imagemagick xdg-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   # python side of the tests
   python3-pytest python3-websockets
   # fonts

@@ -136,3 +136,16 @@ TEST(Store, UnsubscribeStopsDeliveryEvenFromInsideAListener) {
   EXPECT_EQ(second, 0);
   EXPECT_EQ(self, 1);
 }
+
+TEST(Store, AListenerThatThrowsKeepsTheStateFromNoOtherListener) {
+  Store store(Ports{}, tree());
+  Lines seen;
+  store.subscribe([&](const AppState&, const ChangedIds&) {
+    seen.push_back("first");
+    throw std::runtime_error("broken listener");
+  });
+  store.subscribe([&](const AppState& s, const ChangedIds&) { seen.push_back("second " + s.control("a")->attrString("value", "")); });
+  EXPECT_NO_THROW(store.dispatch(setValue("1")));
+  EXPECT_NO_THROW(store.dispatch(setValue("2")));
+  EXPECT_EQ(seen, (Lines{"first", "second 1", "first", "second 2"}));
+}

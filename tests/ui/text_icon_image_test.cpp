@@ -171,9 +171,14 @@ TEST_F(TextIconImageTest, SpanClickSendsItsEventAndHoverSendsEnterAndExit) {
   EXPECT_EQ(backend.events[1].name, "enter");
   EXPECT_EQ(backend.events[2].name, "exit");
   EXPECT_EQ(backend.events[2].id, "s2");
-  // A span changed on its own rebuilds the text.
+  // A span changed on its own rebuilds the text, at any depth (spans have no elements).
   update("s1", {{"text", "there"}});
   EXPECT_TRUE(text->property("text").toString().contains("there"));
+  add({R"({"i":"s3","p":"s2","t":"textspan","text":" deep"})"});
+  EXPECT_TRUE(text->property("text").toString().contains("deep"));
+  update("s3", {{"text", " deeper"}});
+  EXPECT_TRUE(text->property("text").toString().contains("deeper"));
+  EXPECT_EQ(accessibleName(text), "Go there or hover deeper");
 }
 
 TEST_F(TextIconImageTest, SelectableTextUsesTheEditSkinAndIgnoresEllipsis) {
@@ -233,6 +238,32 @@ TEST_F(TextIconImageTest, Base64PngSizesItselfAndKeepsItsAspectRatio) {
   const QImage image = grab();
   const QRect b = rectInWindow("b").toRect();
   EXPECT_EQ(QColor(image.pixel(b.center())), QColor(Qt::red));
+}
+
+// A light/dark switch restyles every image (a tint may name a theme colour) without loading any
+// picture again; a new source loads once.
+TEST_F(TextIconImageTest, ThemeSwitchLoadsNoPictureAgain) {
+  const std::string png = pngBase64(QSize(4, 4), Qt::red).toStdString();
+  std::vector<std::string> images;
+  for (int i = 0; i < 100; ++i)
+    images.push_back(R"({"i":"m)" + std::to_string(i) + R"(","p":"v","t":"image","color":"primary","srcbase64":")" +
+                     png + R"("})");
+  load(images);
+  update("page", {{"thememode", "light"}});
+  auto loads = [&] {
+    int n = 0;
+    for (int i = 0; i < 100; ++i) n += static_cast<ImageControl*>(element("m" + std::to_string(i))->behaviour())->loadCount();
+    return n;
+  };
+  ASSERT_EQ(loads(), 100);
+  const int updates = element("m7")->updateCount();
+  update("page", {{"thememode", "dark"}});
+  store.dispatch(PageBrightnessChangeAction{Brightness::Dark});
+  update("m7", {{"fit", "cover"}});
+  EXPECT_GT(element("m7")->updateCount(), updates + 1);  // restyled, and changed
+  EXPECT_EQ(loads(), 100);
+  update("m7", {{"srcbase64", pngBase64(QSize(4, 4), Qt::blue).toStdString()}});
+  EXPECT_EQ(loads(), 101);
 }
 
 TEST_F(TextIconImageTest, SvgFileIsContainedInItsBoxAndTinted) {

@@ -81,7 +81,7 @@ class UiFixture : public ::testing::Test {
     }
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
     if (!tree) {
-      tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
+      tree = std::make_unique<ElementTree>(store, backend, engine, *registry);
       tree->mountRoot(root);
     }
     layout();
@@ -141,6 +141,7 @@ class UiFixture : public ::testing::Test {
   }
 
   QSize windowSize{400, 300};  // a derived fixture may choose another in its constructor
+  const ControlRegistry* registry = &builtInControls();  // or a test's own, set before the first load
   fakes::FakePorts ports;
   Store store{ports.ports()};
   RecordingBackend backend;

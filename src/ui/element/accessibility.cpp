@@ -31,10 +31,11 @@ QQuickAccessibleAttached* attachedTo(QQuickItem& item) {
 }  // namespace
 
 QString accessibleNameOf(const Element& element) {
-  for (const char* property : {"semanticsLabel", "label", "text", "tooltip"})
+  for (const char* property : {"semanticsLabel", "label", "text"})
     if (QString name = attrText(element, property); !name.isEmpty()) return name;
-  if (element.spec() && element.spec()->has(kNamedByContent)) return contentNameOf(element);
-  return QString();
+  if (element.spec() && element.spec()->has(kNamedByContent))
+    if (QString name = contentNameOf(element); !name.isEmpty()) return name;
+  return tooltipOf(element);
 }
 
 QString contentNameOf(const Element& element) {
@@ -61,11 +62,6 @@ void hideAccessibleNode(QQuickItem* item) {
   if (!item) return;
   if (QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(item))
     attached->setIgnored(true);
-}
-
-void onAccessiblePress(QQuickItem& item, QObject* context, std::function<void()> press) {
-  if (QQuickAccessibleAttached* attached = attachedTo(item))
-    QObject::connect(attached, &QQuickAccessibleAttached::pressAction, context, std::move(press));
 }
 
 }  // namespace dorvo

@@ -2,9 +2,7 @@
 // Accessibility of elements: the rule that names a control, and writing an element's node (role,
 // name, description) onto its item's accessible attached properties, where the platform's
 // accessibility bridge reads them.
-#include <QObject>
 #include <QString>
-#include <functional>
 
 class QQuickItem;
 
@@ -13,9 +11,9 @@ namespace dorvo {
 class Element;
 struct AccessibleNode;
 
-// The name a control is announced by: its "semanticsLabel", else its "label", "text" or
-// "tooltip"; for a control named by its content (a clickable box), else the names of the
-// controls inside it, in order.
+// The name a control is announced by: its "semanticsLabel", else its "label" or "text"; for a
+// control named by its content (a clickable box), else the names of the controls inside it, in
+// order; else its "tooltip".
 QString accessibleNameOf(const Element& element);
 // The names of the controls inside `element`, in tree order, joined by spaces.
 QString contentNameOf(const Element& element);
@@ -26,9 +24,5 @@ QString tooltipOf(const Element& element);
 void applyAccessibleNode(const AccessibleNode& node);
 // Hides `item`'s node, if it has one, from assistive technology.
 void hideAccessibleNode(QQuickItem* item);
-
-// Calls `press` when assistive technology asks `item` to press it (the "Press" action); the
-// connection lasts while `context` lives.
-void onAccessiblePress(QQuickItem& item, QObject* context, std::function<void()> press);
 
 }  // namespace dorvo

@@ -85,6 +85,13 @@ void ControlHost::setCulled(bool culled) {
 
 void ControlHost::syncVisible() { setVisible(!hidden_ && !culled_); }
 
+void ControlHost::setTransformed(bool transformed) {
+  if (transformed == transformed_) return;
+  transformed_ = transformed;
+  markCullStale();
+  if (LayoutRoot* root = layoutRoot()) root->requestLayout();
+}
+
 void ControlHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickItem::geometryChange(newGeometry, oldGeometry);
   markCullStale();
@@ -147,13 +154,15 @@ void restack(QQuickItem* container, const std::vector<ControlHost*>& before, con
   // A host given to the container lands at its end: right where no kept host follows it.
   const auto lastKept = std::find(kept.rbegin(), kept.rend(), true);
   const size_t tail = lastKept == kept.rend() ? 0 : size_t(kept.rend() - lastKept);
+  const auto firstKept = std::find(kept.begin(), kept.end(), true);
   for (size_t i = 0; i < after.size(); ++i) {
     ControlHost* child = after[i];
     const bool appended = child->parentItem() != container;
     if (appended) child->setParentItem(container);
     if (kept[i] || (appended && i >= tail)) continue;
+    // After the host before it; the first one before every kept host.
     if (i > 0) child->stackAfter(after[i - 1]);
-    else if (after.size() > 1 && after[1]->parentItem() == container) child->stackBefore(after[1]);
+    else if (firstKept != kept.end()) child->stackBefore(after[size_t(firstKept - kept.begin())]);
   }
 }
 

@@ -92,11 +92,9 @@ class ControlHost : public QQuickItem {
     lastInSight_ = inSight;
     cullStale_ = false;
   }
-  // A host drawn moved, scaled or rotated: its rectangle no longer says where it is seen.
-  void setTransformed(bool transformed) {
-    transformed_ = transformed;
-    markCullStale();
-  }
+  // A host drawn moved, scaled or rotated: its rectangle no longer says where it is seen. The
+  // next pass culls again.
+  void setTransformed(bool transformed);
   bool isTransformed() const { return transformed_; }
 
   // Counters for tests and benchmarks.

@@ -1,5 +1,7 @@
 #include "ui/layout/layout_root.h"
 
+#include <utility>
+
 #include "ui/layout/culling.h"
 
 namespace dorvo {
@@ -27,8 +29,7 @@ void LayoutRoot::requestLayout() {
 }
 
 void LayoutRoot::layoutNow() {
-  pending_ = false;
-  if (!top_ || width() <= 0 || height() <= 0) return;
+  if (!std::exchange(pending_, false) || !top_ || width() <= 0 || height() <= 0) return;
   ++passes_;
   inPass_ = true;
   const QSizeF size(width(), height());

@@ -16,7 +16,7 @@ class LayoutRoot : public QQuickItem {
   void setTopHost(ControlHost* host);
   ControlHost* topHost() const { return top_; }
   void requestLayout();
-  // Runs a pending layout pass now (tests).
+  // Runs the pending layout pass now, if one is pending (tests, benchmarks).
   void layoutNow();
   int passCount() const { return passes_; }
 

@@ -8,11 +8,18 @@
 namespace dorvo {
 
 const SkinType kScrollBarSkin("material/ScrollBar.qml",
-                              {"viewport", "alwaysShown", "vertical", "thickness", "size", "position", "scrollable"});
+                              {"alwaysShown", "vertical", "thickness", "size", "position", "scrollable"},
+                              {"thumbPressed()", "thumbMoved(double)", "thumbReleased()"});
 
 namespace {
 
-enum ScrollBarProperty { kBarViewport, kBarAlwaysShown, kBarVertical, kBarThickness, kBarSize, kBarPosition, kBarScrollable };
+enum ScrollBarProperty { kBarAlwaysShown, kBarVertical, kBarThickness, kBarSize, kBarPosition, kBarScrollable };
+enum ScrollBarSignal { kThumbPressed, kThumbMoved, kThumbReleased };
+
+QMetaMethod slotOf(const char* signature) {
+  const QMetaObject& meta = ScrollViewport::staticMetaObject;
+  return meta.method(meta.indexOfSlot(signature));
+}
 
 constexpr double kPixelsPerWheelStep = 50;  // one notch (120 eighths of a degree)
 
@@ -165,8 +172,10 @@ void ScrollViewport::setScrollBar(const Skin& bar, double thickness, bool always
   if (!bar) return;
   bar.item()->setParentItem(this);
   bar.item()->setZ(1);
-  bar.set(kBarViewport, QVariant::fromValue(static_cast<QObject*>(this)));
   bar.set(kBarAlwaysShown, alwaysShown);
+  bar.connect(kThumbPressed, this, slotOf("thumbPressed()"));
+  bar.connect(kThumbMoved, this, slotOf("thumbMoved(double)"));
+  bar.connect(kThumbReleased, this, slotOf("thumbReleased()"));
   syncScrollBar();
 }
 

@@ -15,8 +15,8 @@
 
 namespace dorvo {
 
-// The scroll bar's skin: "viewport", "alwaysShown", "vertical", "thickness", "size", "position",
-// "scrollable".
+// The scroll bar's skin: "alwaysShown", "vertical", "thickness", "size", "position",
+// "scrollable"; its thumb signals reach the viewport's thumb slots.
 extern const SkinType kScrollBarSkin;
 
 class ScrollViewport : public QQuickItem {
@@ -40,15 +40,15 @@ class ScrollViewport : public QQuickItem {
   // Offset that shows `item` (somewhere inside the content) with its leading edge first.
   std::optional<double> offsetToReveal(QQuickItem* item) const;
 
-  // The scroll bar (optional), a skin of kScrollBarSkin; it drags through
-  // thumbPressed/thumbMoved/thumbReleased.
+  // The scroll bar (optional), a skin of kScrollBarSkin.
   void setScrollBar(const Skin& bar, double thickness, bool alwaysShown);
 
   std::function<void(const ScrollNotification&)> onNotification;
 
-  Q_INVOKABLE void thumbPressed();
-  Q_INVOKABLE void thumbMoved(double position);  // thumb start, 0..1 of the track
-  Q_INVOKABLE void thumbReleased();
+  // The scroll bar's thumb.
+  Q_SLOT void thumbPressed();
+  Q_SLOT void thumbMoved(double position);  // thumb start, 0..1 of the track
+  Q_SLOT void thumbReleased();
 
   // Shows the content's hosts that can be seen through the window and hides the rest.
   void cull();

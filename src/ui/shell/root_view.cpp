@@ -5,11 +5,21 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlContext>
+#include <QQmlEngine>
+
+extern void qml_register_types_Dorvo_Shell();
 
 namespace dorvo {
 
 namespace {
+
+// The Dorvo.Shell module's type registration, kept in the static library's link and importable.
+void (*volatile keepShellLinked)() = nullptr;
+
+void prepareShellModule(QQmlEngine& engine) {
+  keepShellLinked = &qml_register_types_Dorvo_Shell;  // a write the compiler must keep
+  if (!engine.importPathList().contains(QStringLiteral("qrc:/"))) engine.addImportPath(QStringLiteral("qrc:/"));
+}
 
 // With DORVO_SCREEN_REPORT=<file>, every screen change is written to that file as JSON
 // ({"screen", "title", "text"}), so scripts and end-to-end tests can see what is shown.
@@ -25,10 +35,14 @@ void reportScreen(const QString& screen, const QString& title, const QString& te
 
 RootView::RootView(QQuickView& view, QObject* parent) : QObject(parent), view_(view) {
   connect(this, &RootView::changed, this, [this] { reportScreen(screen_, title_, errorText_); });
-  view.rootContext()->setContextProperty(QStringLiteral("rootView"), this);
+  prepareShellModule(*view.engine());
   view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.setInitialProperties({{QStringLiteral("rootView"), QVariant::fromValue(this)}});
   view.setSource(QUrl(QStringLiteral("qrc:/Dorvo/Shell/qml/shell/Root.qml")));
 }
+
+// The root item goes first: its bindings must not see this view model gone.
+RootView::~RootView() { view_.setSource(QUrl()); }
 
 void RootView::showBlank() {
   screen_ = QStringLiteral("blank");

@@ -6,11 +6,14 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace dorvo {
 
 class RootView : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The root view is made by the application.")
   Q_PROPERTY(QString screen READ screen NOTIFY changed)
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
@@ -18,6 +21,7 @@ class RootView : public QObject {
  public:
   // Loads the root QML into `view`.
   explicit RootView(QQuickView& view, QObject* parent = nullptr);
+  ~RootView() override;
 
   QString screen() const { return screen_; }
   QString title() const { return title_; }

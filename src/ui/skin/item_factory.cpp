@@ -10,9 +10,12 @@ extern void qml_register_types_Dorvo_Ui();
 
 namespace dorvo {
 
+namespace {
+void (*volatile keepUiLinked)() = nullptr;
+}  // namespace
+
 void prepareUiModule(QQmlEngine& engine) {
-  static void (*const keepLinked)() = &qml_register_types_Dorvo_Ui;
-  (void)keepLinked;
+  keepUiLinked = &qml_register_types_Dorvo_Ui;  // a write the compiler must keep
   // The module lives at qrc:/Dorvo/Ui.
   if (!engine.importPathList().contains(QStringLiteral("qrc:/"))) engine.addImportPath(QStringLiteral("qrc:/"));
 }

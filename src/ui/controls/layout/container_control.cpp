@@ -1,7 +1,5 @@
 #include "ui/controls/layout/container_control.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQmlEngine>
 
 #include "core/decode/asset_src.h"
@@ -243,14 +241,6 @@ void ContainerControl::applyHandlers(Element& element, const Control& c) {
   }
   surface_->setFeedback(ink, qColorOf(scheme.color(ColorRole::OnSurface)), qColorOf(scheme.color(ColorRole::Secondary)));
   surface_->setHandlers(std::move(h));
-  if (surface_->isTappable() && !pressable_) {
-    // Assistive technology presses it as Enter does.
-    pressable_ = true;
-    onAccessiblePress(*surface_, surface_, [surface = surface_.data()] {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-      QCoreApplication::sendEvent(surface, &press);
-    });
-  }
 }
 
 }  // namespace dorvo

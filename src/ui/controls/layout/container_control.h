@@ -64,7 +64,6 @@ class ContainerControl : public ControlBehaviour {
   std::string imageKey_;
   BoxDecorationItem::ImageLook imageLook_;
   int imageGeneration_ = 0;  // a download answers only its own
-  bool pressable_ = false;   // answers the accessibility "Press" action
 };
 
 }  // namespace dorvo

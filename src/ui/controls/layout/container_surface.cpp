@@ -154,6 +154,10 @@ void ContainerSurface::keyReleaseEvent(QKeyEvent* event) {
   handlers_.tap();
 }
 
+void ContainerSurface::accessiblePressAction() {
+  if (isTappable()) handlers_.tap();
+}
+
 void ContainerSurface::focusInEvent(QFocusEvent* event) {
   QQuickItem::focusInEvent(event);
   if (isKeyboardReason(event->reason())) layer().setFocused(true);

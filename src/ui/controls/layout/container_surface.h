@@ -43,6 +43,9 @@ class ContainerSurface : public QQuickItem {
   StateLayer* stateLayer() const { return layer_; }
   int rippleCount() const;
 
+  // Assistive technology's "Press" on a button item: a tap, as Enter gives.
+  Q_INVOKABLE void accessiblePressAction();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -16,5 +16,7 @@ Item {
         sourceItem: root.rounded ? root.mask : null
     }
     layer.enabled: rounded && mask !== null
-    layer.effect: GE.OpacityMask { maskSource: maskTexture }
+    // qmllint disable unqualified
+    layer.effect: GE.OpacityMask { maskSource: maskTexture }  // the effect is a component: it reaches the id from outside
+    // qmllint enable unqualified
 }

@@ -1,11 +1,14 @@
+import QtQml
 import QtQuick
 
 // A thin scroll bar along one edge of a scrolling viewport: the thumb shows the visible part of
-// the content; dragging it (or pressing the track) scrolls. Shown while scrolling and on hover,
-// or always when alwaysShown.
+// the content; dragging it (or pressing the track) asks the viewport to scroll through the
+// thumb signals. Shown while scrolling and on hover, or always when alwaysShown.
 Item {
     id: bar
-    property QtObject viewport
+    signal thumbPressed()
+    signal thumbMoved(real position)  // thumb start, 0..1 of the track
+    signal thumbReleased()
     property bool vertical: true
     property real position: 0   // thumb start, 0..1 of the track
     property real size: 1       // thumb length, 0..1 of the track
@@ -42,17 +45,17 @@ Item {
         function moveTo(mouse) {
             const room = Math.max(0.0001, bar.track - bar.thumbLength)
             const start = Math.max(0, Math.min(room, along(mouse) - grab))
-            bar.viewport.thumbMoved(start / room * (1 - bar.size))
+            bar.thumbMoved(start / room * (1 - bar.size))
         }
         onPressed: (mouse) => {
             const thumbStart = bar.vertical ? thumb.y : thumb.x
             const p = along(mouse)
             grab = p >= thumbStart && p <= thumbStart + bar.thumbLength ? p - thumbStart : bar.thumbLength / 2
-            bar.viewport.thumbPressed()
+            bar.thumbPressed()
             moveTo(mouse)
         }
         onPositionChanged: (mouse) => { if (pressed) moveTo(mouse) }
-        onReleased: bar.viewport.thumbReleased()
-        onCanceled: bar.viewport.thumbReleased()
+        onReleased: bar.thumbReleased()
+        onCanceled: bar.thumbReleased()
     }
 }

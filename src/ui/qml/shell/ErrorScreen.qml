@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 
 // A failed start or run: the title with a "Copy" button, then the error text, scrolling and
@@ -55,7 +56,9 @@ Rectangle {
                 id: copyArea
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                // qmllint disable type
+                cursorShape: Qt.PointingHandCursor  // the cursor enumeration lacks type information here
+                // qmllint enable type
                 onClicked: { screen.copyRequested(); snack.show() }
             }
         }

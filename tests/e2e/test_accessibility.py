@@ -1,0 +1,50 @@
+"""What a screen reader sees of a Dorvo app, on a real accessibility bus (Debian's at-spi2-core
+and pyatspi, under dbus-run-session): a clickable container is a push button named by its text,
+Tab moves the keyboard focus onto it, Space and the accessibility "Press" action click it."""
+import json
+import subprocess
+from pathlib import Path
+
+from conftest import pack, wait_for
+
+APP = '''
+import os
+import dorvo
+from dorvo import Container, Text
+
+LOG = os.environ["E2E_LOG"]
+
+
+def log(line):
+    with open(LOG, "a") as f:
+        f.write(line + "\\n")
+
+
+def main(page):
+    page.title = "Accessible app"
+    page.add(Text("A heading"), Container(Text("Press me"), padding=12, bgcolor="amber",
+                                           on_click=lambda e: log("click")))
+    log("main")
+
+
+dorvo.app(main)
+'''
+
+
+def test_clickable_container_is_a_push_button_reached_by_tab(dorvo_bin, client_env, tmp_path):
+    log = tmp_path / "a11y.log"
+    client_env["E2E_LOG"] = str(log)
+    assets = pack(APP, tmp_path)
+    probe = Path(__file__).with_name("atspi_probe.py")
+    result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", str(probe), str(dorvo_bin), str(assets),
+                             "Accessible app"], env=client_env, capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stderr[-3000:]
+    report = json.loads(result.stdout.strip().splitlines()[-1])
+    names = {(node["role"], node["name"]) for node in report["tree"]}
+    assert ("push button", "Press me") in names, report["tree"]
+    assert ("label", "A heading") in names or ("static", "A heading") in names, report["tree"]
+    assert report["focused_after_tab"]
+    assert "Press" in report["actions"]
+    assert report["pressed"]
+    clicks = wait_for(lambda: log.read_text().splitlines().count("click") >= 2, 10)
+    assert clicks, log.read_text()
