@@ -1,5 +1,7 @@
 """A gallery of the controls the client renders: texts, layouts, containers, icons, images."""
 
+import json
+
 import dorvo
 from dorvo import Column, Container, Control, Row, Text
 
@@ -24,6 +26,16 @@ def main(page: dorvo.Page) -> None:
     def clicked(e: dorvo.Event) -> None:
         clicks.value = f"Clicked {e.control.data or 'a box'}"
         clicks.update()
+
+    last_key = Text("Tab moves between the boxes you can click; Space or Enter clicks the one in focus.")
+
+    def key_pressed(e: dorvo.Event) -> None:
+        key = json.loads(e.data)
+        held = [name for name in ("ctrl", "alt", "shift", "meta") if key[name]]
+        last_key.value = "Last key: " + "+".join([*held, key["key"] if key["key"] != " " else "Space"])
+        last_key.update()
+
+    page.on_keyboard_event = key_pressed
 
     def toggle_theme(e: dorvo.Event) -> None:
         page.theme_mode = "dark" if page.theme_mode == "light" else "light"
@@ -79,6 +91,7 @@ def main(page: dorvo.Page) -> None:
                           data="ink", on_click=clicked),
             ], wrap=True),
             clicks,
+            last_key,
         ),
         section(
             "Stack",

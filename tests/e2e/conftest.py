@@ -37,6 +37,21 @@ def client_env(tmp_path):
     return env
 
 
+# The start of a test app that writes lines to the file named by E2E_LOG, for the test to read.
+APP_LOG = '''
+import os
+import dorvo
+from dorvo import Container, Text
+
+LOG = os.environ["E2E_LOG"]
+
+
+def log(line):
+    with open(LOG, "a") as f:
+        f.write(line + "\\n")
+'''
+
+
 def pack(app_source: str, tmp_path: Path, name="app") -> Path:
     """Writes main.py with `app_source`, packs it, returns the assets folder."""
     app_dir = tmp_path / name

@@ -5,20 +5,9 @@ import json
 import subprocess
 from pathlib import Path
 
-from conftest import pack, wait_for
+from conftest import APP_LOG, pack, wait_for
 
-APP = '''
-import os
-import dorvo
-from dorvo import Container, Text
-
-LOG = os.environ["E2E_LOG"]
-
-
-def log(line):
-    with open(LOG, "a") as f:
-        f.write(line + "\\n")
-
+APP = APP_LOG + '''
 
 def main(page):
     page.title = "Accessible app"

@@ -3,20 +3,9 @@ the kit's server sees the registration, the page facts the client writes back, a
 import os
 import subprocess
 
-from conftest import pack, wait_for
+from conftest import APP_LOG, pack, wait_for
 
-APP = '''
-import os
-import dorvo
-from dorvo import Container, Text
-
-LOG = os.environ["E2E_LOG"]
-
-
-def log(line):
-    with open(LOG, "a") as f:
-        f.write(line + "\\n")
-
+APP = APP_LOG + '''
 
 def main(page):
     page.title = "Kit end to end"

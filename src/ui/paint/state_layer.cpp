@@ -21,66 +21,59 @@ BoxDecorationItem* makePart(QQuickItem* parent) {
 
 StateLayer::StateLayer(QQuickItem* parent) : QQuickItem(parent) {}
 
+namespace {
+
+// Takes `value` into `field`; true when it changed.
+template <class T>
+bool assign(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
 void StateLayer::setColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
-  refresh();
+  if (assign(color_, color)) refresh();
 }
 
 void StateLayer::setFocusColor(const QColor& color) {
-  if (color == focusColor_) return;
-  focusColor_ = color;
-  refresh();
+  if (assign(focusColor_, color)) refresh();
 }
 
 void StateLayer::setRippleColor(const QColor& color) {
-  if (color == rippleColor_) return;
-  rippleColor_ = color;
-  Q_EMIT changed();
+  if (assign(rippleColor_, color)) Q_EMIT changed();
 }
 
 void StateLayer::setHovered(bool hovered) {
-  if (hovered == hovered_) return;
-  hovered_ = hovered;
-  refresh();
+  if (assign(hovered_, hovered)) refresh();
 }
 
 void StateLayer::setPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
+  if (!assign(pressed_, pressed)) return;
   if (pressed && ripples_) ripple(pressPoint_);
   refresh();
 }
 
 void StateLayer::setFocused(bool focused) {
-  if (focused == focused_) return;
-  focused_ = focused;
-  refresh();
+  if (assign(focused_, focused)) refresh();
 }
 
 void StateLayer::setOverlay(bool overlay) {
-  if (overlay == overlay_) return;
-  overlay_ = overlay;
-  refresh();
+  if (assign(overlay_, overlay)) refresh();
 }
 
 void StateLayer::setRipples(bool ripples) {
-  if (ripples == ripples_) return;
-  ripples_ = ripples;
-  Q_EMIT changed();
+  if (assign(ripples_, ripples)) Q_EMIT changed();
 }
 
 void StateLayer::setShape(const BorderRadius& radius, BoxShape shape) {
-  if (radius == radius_ && shape == shape_) return;
-  radius_ = radius;
-  shape_ = shape;
-  refresh();
+  const bool changed = assign(radius_, radius);
+  if (assign(shape_, shape) || changed) refresh();
 }
 
 void StateLayer::setPressPoint(QPointF point) {
-  if (point == pressPoint_) return;
-  pressPoint_ = point;
-  Q_EMIT changed();
+  if (assign(pressPoint_, point)) Q_EMIT changed();
 }
 
 double StateLayer::overlayOpacity() const {

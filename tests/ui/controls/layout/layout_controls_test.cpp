@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "ui/layout/scroll_layout.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 using namespace dorvo;
 

@@ -11,7 +11,7 @@
 #include "ui/controls/layout/container_control.h"
 #include "ui/paint/box_decoration_item.h"
 #include "ui/paint/box_textures.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 using namespace dorvo;
 using namespace dorvo::uitest;

@@ -19,7 +19,7 @@
 #include "ui/controls/content/picture_item.h"
 #include "ui/controls/content/text_control.h"
 #include "ui/element/element_tree.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 using namespace dorvo;
 
