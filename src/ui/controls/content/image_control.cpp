@@ -7,6 +7,7 @@
 #include "core/decode/asset_src.h"
 #include "core/decode/border.h"
 #include "core/decode/color_decoder.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/media/image_downloads.h"
 #include "ui/controls/content/picture_item.h"
 #include "ui/element/element.h"
@@ -213,7 +214,8 @@ void ImageControl::applyLook(Element& element) {
   picture_->setSmooth(parseFilterQuality(c, "filterQuality") != FilterQuality::None);
   picture_->setRadius(parseBorderRadius(c, "borderRadius"));
   auto* layout = static_cast<ImageLayout*>(element.host()->layoutStrategy());
-  if (layout->setSize(c.attrDouble("width"), c.attrDouble("height"))) element.host()->markNeedsLayout();
+  if (layout->setSize(usableLength(c.attrDouble("width")), usableLength(c.attrDouble("height"))))
+    element.host()->markNeedsLayout();
 }
 
 AccessibleNode ImageControl::accessibility(const Element& element) const {

@@ -5,6 +5,7 @@
 #include "core/decode/asset_src.h"
 #include "core/decode/color_decoder.h"
 #include "core/json/json_writer.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/anim/easing.h"
 #include "ui/media/image_downloads.h"
 #include "ui/element/accessibility.h"
@@ -39,8 +40,8 @@ BoxDecoration ContainerControl::decorationFor(const Control& c, const ColorRoles
 
 BoxParams ContainerControl::paramsFor(const Control& c) {
   BoxParams p;
-  p.width = c.attrDouble("width");
-  p.height = c.attrDouble("height");
+  p.width = usableLength(c.attrDouble("width"));
+  p.height = usableLength(c.attrDouble("height"));
   p.margin = parseEdgeInsets(c, "margin").value_or(EdgeInsets{});
   p.padding = parseEdgeInsets(c, "padding").value_or(EdgeInsets{});
   p.alignment = parseAlignment(c, "alignment");
@@ -174,7 +175,7 @@ void ContainerControl::applyImage(Element& element, const Control& c) {
   BoxDecorationItem* item = surface_->decorationItem();
   const std::string base64 = c.attrString("imageSrcBase64", "");
   const std::string src = c.attrString("imageSrc", "");
-  imageLook_ = {parseBoxFit(c, "imageFit"), parseImageRepeat(c, "imageRepeat"), c.attrDouble("imageOpacity", 1.0)};
+  imageLook_ = {parseBoxFit(c, "imageFit"), parseImageRepeat(c, "imageRepeat"), clampedReal(c.attrDouble("imageOpacity", 1.0), 0.0, 1.0, 1.0)};
   const std::string key = base64.empty() ? src : "base64:" + std::to_string(std::hash<std::string>{}(base64));
   if (key.empty()) {
     imageKey_.clear();
