@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "core/log.h"
+#include "core/protocol/address.h"
 #include "host/archive/app_archive.h"
 #include "host/archive/app_identity.h"
 
@@ -87,9 +88,12 @@ void Startup::runPythonApp(const QString& appDirectory) {
 }
 
 void Startup::showApplication(const QString& pageUrl, const QString& assetsDir) {
+  UrlLauncherService::Options launcherOptions;
+  launcherOptions.remoteServer = isRemoteServerAddress(pageUrl.toStdString());
+  urlLauncher_ = std::make_unique<UrlLauncherService>(std::move(launcherOptions));
   Ports platform;
   platform.clipboard = &clipboard_;
-  platform.urlLauncher = &urlLauncher_;
+  platform.urlLauncher = urlLauncher_.get();
   platform.clientStorage = clientStorage_.get();
   platform.window = desktop_.get();
   platform.clock = &systemClock;

@@ -41,7 +41,7 @@ class Startup : public QObject {
   std::unique_ptr<RootView> root_;
   std::unique_ptr<DesktopWindow> desktop_;
   ClipboardService clipboard_;
-  UrlLauncherService urlLauncher_;
+  std::unique_ptr<UrlLauncherService> urlLauncher_;
   std::unique_ptr<ClientStorage> clientStorage_;
   std::unique_ptr<InstanceFolder> instanceFolder_;
   EnvironmentVariables environmentVariables_;
