@@ -131,7 +131,7 @@ class ExtractionTest : public ::testing::Test {
 
   QString extract(UnpackLimits limits = {}) {
     log_.clear();
-    return AppArchive({assets(), cacheRoot(), {"demo", "1.2.0", "7"}, limits}).extractAssetZip();
+    return AppArchive({assets(), cacheRoot(), "demo-1.2.0-7", limits}).extractAssetZip();
   }
   // The error text of an extraction that must fail.
   std::string extractError(UnpackLimits limits = {}) {
@@ -377,9 +377,17 @@ TEST_F(ExtractionTest, CacheRootOfAnotherUserIsRefused) {
   EXPECT_TRUE(QDir(cacheRoot()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST(AppIdentityTest, FolderNameIsOnePlainPathComponent) {
-  EXPECT_EQ((AppIdentity{"demo", "1.2.0", "7"}.folderName()), "demo-1.2.0-7");
-  EXPECT_EQ((AppIdentity{"My App/../x", "1.0-beta+2", "7"}.folderName()), "My_App_.._x-1.0-beta+2-7");
+TEST_F(ExtractionTest, FolderNamesThatAreNotOnePlainComponentAreRefused) {
+  pack(kSmallApp, "1");
+  for (const char* name : {"", "a/b", "..", ".hidden", "/abs"}) {
+    try {
+      AppArchive({assets(), cacheRoot(), name, {}}).extractAssetZip();
+      ADD_FAILURE() << name << ": extraction succeeded";
+    } catch (const ArchiveError& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot name a folder"), std::string::npos) << name << ": " << e.what();
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(cacheRoot()));
 }
 
 // ---- entry rules -------------------------------------------------------------------
