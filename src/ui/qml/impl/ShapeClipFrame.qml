@@ -14,8 +14,11 @@ Item {
         visible: false
         hideSource: true
         sourceItem: root.rounded ? root.mask : null
+        textureSize: Qt.size(Math.min(root.width, 16384), Math.min(root.height, 16384))
     }
     layer.enabled: rounded && mask !== null
+    // Textures larger than this cannot be made; a larger frame is drawn from a scaled one.
+    layer.textureSize: Qt.size(Math.min(width, 16384), Math.min(height, 16384))
     // qmllint disable unqualified
     layer.effect: GE.OpacityMask { maskSource: maskTexture }  // the effect is a component: it reaches the id from outside
     // qmllint enable unqualified
