@@ -1,9 +1,8 @@
 import QtQuick
 
-// One live copy of an item behind a blurred box (the behaviour sets its source and place);
-// never a texture larger than can be made.
+// One live copy of an item behind a blurred box (the behaviour sets its source, its place and
+// its texture size, never larger than a texture can be).
 ShaderEffectSource {
     live: true
     hideSource: false
-    textureSize: Qt.size(Math.min(width, 16384), Math.min(height, 16384))
 }
