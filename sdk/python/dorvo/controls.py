@@ -7,7 +7,7 @@ this file. Parameters left at None leave the client's own default in force.
 # fmt: off
 from __future__ import annotations
 
-from typing import Any, Iterable
+from typing import TYPE_CHECKING, Any, Iterable
 
 from .control import Control
 from .events import (
@@ -23,6 +23,9 @@ from .values import (
     ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
     VisibilityMode,
 )
+
+if TYPE_CHECKING:
+    from .page import Page
 
 _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
      Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
@@ -120,21 +123,22 @@ class PageProps(_BaseControl):
     window_focused: Prop[bool | None] = Prop(bool)
     window_visible: Prop[bool | None] = Prop(bool)
     window_progress_bar: Prop[float | None] = Prop(float)
-    on_resize: On[ResizeEvent[PageProps]] = On(ResizeEvent)
-    on_route_change: On[RouteChangeEvent[PageProps]] = On(RouteChangeEvent)
-    on_view_pop: On[ControlEvent[PageProps]] = On(ControlEvent)
-    on_keyboard_event: On[KeyboardEvent[PageProps]] = On(KeyboardEvent)
-    on_app_lifecycle_state_change: On[ControlEvent[PageProps]] = On(ControlEvent)
-    on_window_event: On[ControlEvent[PageProps]] = On(ControlEvent)
-    on_scroll: On[ControlEvent[PageProps]] = On(ControlEvent)
-    on_connect: On[ControlEvent[PageProps]] = On(ControlEvent)
-    on_disconnect: On[ControlEvent[PageProps]] = On(ControlEvent)
+    on_resize: On[ResizeEvent[Page]] = On(ResizeEvent)
+    on_route_change: On[RouteChangeEvent[Page]] = On(RouteChangeEvent)
+    on_view_pop: On[ControlEvent[Page]] = On(ControlEvent)
+    on_keyboard_event: On[KeyboardEvent[Page]] = On(KeyboardEvent)
+    on_app_lifecycle_state_change: On[ControlEvent[Page]] = On(ControlEvent)
+    on_window_event: On[ControlEvent[Page]] = On(ControlEvent)
+    on_scroll: On[ControlEvent[Page]] = On(ControlEvent)
+    on_connect: On[ControlEvent[Page]] = On(ControlEvent)
+    on_disconnect: On[ControlEvent[Page]] = On(ControlEvent)
 
 
 class View(_BaseControl):
     """One screen of the page's navigation stack. (type "view")"""
 
     _TYPE = "view"
+    _STRICT = False
 
     route: Prop[str | None] = Prop(str)
     bgcolor: Prop[Color | None] = Prop(str)
@@ -157,8 +161,8 @@ class View(_BaseControl):
     def __init__(
         self,
         route: str | None = None,
-        *,
         controls: Iterable[Control] | None = None,
+        *,
         appbar: Control | None = None,
         floatingactionbutton: Control | None = None,
         navigationbar: Control | None = None,

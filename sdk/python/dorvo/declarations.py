@@ -31,10 +31,11 @@ class Decl:
     events: dict[str, str] = field(default_factory=dict)  # event -> event class
     slots: tuple[str, ...] = ()      # slots holding one control each
     children: str | None = None      # name of the list of ordinary children
-    positional: str | None = None    # the one parameter that may be given by position
+    positional: tuple[str, ...] = ()  # the parameters that may be given by position
     layout: bool = True              # takes the layout properties every laid-out control has
     strict: bool = True              # unknown attributes are errors
     init: bool = True                # generate __init__ (False: the class makes its own)
+    event_control: str | None = None  # the control type events carry, when not `cls`
 
 
 # Every control.
@@ -133,7 +134,7 @@ DECLS: list[Decl] = [
                  "view_pop": "ControlEvent", "keyboard_event": "KeyboardEvent",
                  "app_lifecycle_state_change": "ControlEvent", "window_event": "ControlEvent",
                  "scroll": "ControlEvent", "connect": "ControlEvent", "disconnect": "ControlEvent"},
-         layout=False, strict=False, init=False),
+         layout=False, strict=False, init=False, event_control="Page"),
     Decl("view", "View", "One screen of the page's navigation stack.",
          props={"route": "str", "bgcolor": "Color", "padding": "float | Padding", "spacing": "float",
                 "vertical_alignment": "MainAxisAlignment",
@@ -142,7 +143,7 @@ DECLS: list[Decl] = [
                 "theme_mode": "ThemeMode", "floating_action_button_location": "str"},
          events={"scroll": "ControlEvent"},
          slots=("appbar", "floatingactionbutton", "navigationbar", "bottomappbar"),
-         children="controls", positional="route", layout=False),
+         children="controls", positional=("route", "controls"), layout=False, strict=False),
 
     # ---- layout --------------------------------------------------------------
     Decl("container", "Container", "A box around one child: padding, colour, border, shape, clicks.",
@@ -156,19 +157,19 @@ DECLS: list[Decl] = [
                 "url": "str", "url_target": "str"},
          events={"click": "ControlEvent", "long_press": "ControlEvent", "hover": "ToggleEvent",
                  "tap_down": "TapEvent"},
-         slots=("content",), positional="content"),
+         slots=("content",), positional=("content",)),
     Decl("column", "Column", "Children one below the other.", props=dict(FLEX),
-         events={"scroll": "ControlEvent"}, children="controls", positional="controls"),
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
     Decl("row", "Row", "Children side by side.", props=dict(FLEX),
-         events={"scroll": "ControlEvent"}, children="controls", positional="controls"),
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
     Decl("stack", "Stack", "Children on top of each other, placed by left/top/right/bottom.",
          props={"clip_behavior": "ClipBehavior", "alignment": "Alignment", "fit": "str"},
-         children="controls", positional="controls"),
+         children="controls", positional=("controls",)),
     Decl("responsiverow", "ResponsiveRow", "A row whose children take `col` of 12 columns.",
          props={"columns": "int | dict[str, int]", "spacing": "float | dict[str, float]",
                 "run_spacing": "float | dict[str, float]", "alignment": "MainAxisAlignment",
                 "vertical_alignment": "CrossAxisAlignment"},
-         children="controls", positional="controls"),
+         children="controls", positional=("controls",)),
 
     # ---- content -------------------------------------------------------------
     Decl("text", "Text", "A text; `value` may be any value, shown as its text.",
@@ -177,16 +178,16 @@ DECLS: list[Decl] = [
                 "color": "Color", "bgcolor": "Color", "text_align": "TextAlign", "max_lines": "int",
                 "overflow": "TextOverflow", "no_wrap": "bool", "selectable": "bool",
                 "semantics_label": "str"},
-         positional="value"),
+         positional=("value",)),
     Decl("icon", "Icon", "An icon by name (\"home\", \"cupertino_heart\").",
          props={"name": "str", "size": "float", "color": "Color", "semantics_label": "str"},
-         positional="name"),
+         positional=("name",)),
     Decl("image", "Image", "A picture from an asset, a URL, inline SVG or base64 bytes.",
          props={"src": "str", "src_base64": "str", "fit": "ImageFit", "repeat": "ImageRepeat",
                 "color": "Color", "color_blend_mode": "str", "filter_quality": "str",
                 "gapless_playback": "bool", "exclude_from_semantics": "bool",
                 "semantics_label": "str", "border_radius": "float | BorderRadius"},
-         slots=("error_content",), positional="src"),
+         slots=("error_content",), positional=("src",)),
 
     # ---- text input ------------------------------------------------------------
     Decl("textfield", "TextField", "A Material text field; `value` follows what the user types.",
@@ -212,34 +213,34 @@ DECLS: list[Decl] = [
     Decl("dropdownoption", "DropdownOption", "One option of a Dropdown: `key` is its value, `text` "
          "what it shows (either one stands for both).",
          props={"key": "str", "text": "str", "alignment": "Alignment"},
-         events={"click": "ControlEvent"}, positional="key", layout=False),
+         events={"click": "ControlEvent"}, positional=("key",), layout=False),
 
     # ---- buttons ---------------------------------------------------------------
     Decl("elevatedbutton", "ElevatedButton", "A Material elevated button.",
          props={**BUTTON, "bgcolor": "Color", "color": "Color", "elevation": "float"},
-         events=BUTTON_EVENTS, slots=("content",), positional="text"),
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
     Decl("outlinedbutton", "OutlinedButton", "A Material outlined button.", props=BUTTON,
-         events=BUTTON_EVENTS, slots=("content",), positional="text"),
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
     Decl("textbutton", "TextButton", "A Material text button.", props=BUTTON,
-         events=BUTTON_EVENTS, slots=("content",), positional="text"),
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
     Decl("iconbutton", "IconButton", "A Material icon button (selectable when `selected` is set).",
          props={"icon": "str", "icon_color": "Color", "icon_size": "float", "selected": "bool",
                 "selected_icon": "str", "selected_icon_color": "Color", "bgcolor": "Color",
                 "highlight_color": "Color", "style": "dict[str, Any]", "autofocus": "bool",
                 "focus": "str", "url": "str", "url_target": "str"},
-         events={"click": "ControlEvent", **FOCUS_EVENTS}, slots=("content",), positional="icon"),
+         events={"click": "ControlEvent", **FOCUS_EVENTS}, slots=("content",), positional=("icon",)),
     Decl("floatingactionbutton", "FloatingActionButton", "A Material floating action button.",
          props={"text": "str", "icon": "str", "bgcolor": "Color", "foreground_color": "Color",
                 "elevation": "float", "mini": "bool", "shape": "Shape", "autofocus": "bool",
                 "url": "str", "url_target": "str", "clip_behavior": "ClipBehavior"},
-         events={"click": "ControlEvent"}, slots=("content",), positional="text"),
+         events={"click": "ControlEvent"}, slots=("content",), positional=("text",)),
     Decl("cupertinobutton", "CupertinoButton", "An iOS-styled button.",
          props={"text": "str", "icon": "str", "icon_color": "Color", "bgcolor": "Color",
                 "color": "Color", "disabled_color": "Color", "opacity_on_click": "float",
                 "min_size": "float", "padding": "float | Padding",
                 "border_radius": "float | BorderRadius", "alignment": "Alignment",
                 "url": "str", "url_target": "str"},
-         events={"click": "ControlEvent"}, slots=("content",), positional="text"),
+         events={"click": "ControlEvent"}, slots=("content",), positional=("text",)),
 
     # ---- toggles and sliders ------------------------------------------------------
     Decl("checkbox", "Checkbox", "A Material checkbox; with `tristate` its value may be None.",
@@ -261,7 +262,7 @@ DECLS: list[Decl] = [
          events={"change": "ToggleEvent", **FOCUS_EVENTS}),
     Decl("radiogroup", "RadioGroup", "Holds radios in its content; `value` is the selected radio's.",
          props={"value": "str"}, events={"change": "ControlEvent"}, slots=("content",),
-         positional="content", layout=False),
+         positional=("content",), layout=False),
     Decl("radio", "Radio", "A Material radio button; it belongs to the enclosing RadioGroup.",
          props={"value": "str", **LABEL, "autofocus": "bool", "toggleable": "bool",
                 "active_color": "Color", "focus_color": "Color", "hover_color": "Color",
@@ -311,7 +312,7 @@ DECLS: list[Decl] = [
          "switches its gesture on.",
          props={"mouse_cursor": "str", "drag_interval": "int", "hover_interval": "int",
                 "multi_tap_touches": "int"},
-         events=dict(GESTURES), slots=("content",), positional="content"),
+         events=dict(GESTURES), slots=("content",), positional=("content",)),
     Decl("semantics", "Semantics", "Describes its content to assistive technologies.",
          props={"label": "str", "value": "str", "hint": "str", "tooltip": "str",
                 "increased_value": "str", "decreased_value": "str", "on_tap_hint": "str",
@@ -326,7 +327,7 @@ DECLS: list[Decl] = [
              "scroll_right", "scroll_up", "scroll_down", "copy", "cut", "paste",
              "move_cursor_forward_by_character", "move_cursor_backward_by_character",
              "did_gain_accessibility_focus", "did_lose_accessibility_focus")},
-         slots=("content",), positional="content"),
+         slots=("content",), positional=("content",)),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

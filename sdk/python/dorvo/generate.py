@@ -25,7 +25,7 @@ this file. Parameters left at None leave the client's own default in force.
 # fmt: off
 from __future__ import annotations
 
-from typing import Any, Iterable
+from typing import TYPE_CHECKING, Any, Iterable
 
 from .control import Control
 from .events import (
@@ -41,6 +41,9 @@ from .values import (
     ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
     VisibilityMode,
 )
+
+if TYPE_CHECKING:
+    from .page import Page
 
 _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
      Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
@@ -97,7 +100,7 @@ def _params(decl: Decl) -> list[str]:
     for name, ev in events.items():
         params["on_" + name] = f"on_{name}: EventHandler[{ev}[{decl.cls}]] | None = None"
     params["slot"] = "slot: str | None = None"
-    first = [params.pop(decl.positional)] if decl.positional else []
+    first = [params.pop(name) for name in decl.positional]
     return first + ["*"] + list(params.values())
 
 
@@ -111,7 +114,7 @@ def _class(decl: Decl) -> list[str]:
     lines.append("")
     lines += _prop_lines(decl.props)
     lines += [f"    {slot}: Slot[Control | None] = Slot()" for slot in decl.slots]
-    lines += _event_lines(decl.events, decl.cls)
+    lines += _event_lines(decl.events, decl.event_control or decl.cls)
     if decl.children and decl.children != "controls":
         lines += ["", "    @property", f"    def {decl.children}(self) -> list[Control]:",
                   f'        """The {decl.children}: the ordinary children."""',
