@@ -1132,8 +1132,8 @@ class Dropdown(_LayoutControl):
 
     @property
     def options(self) -> list[Control]:
-        """The options: the ordinary children."""
-        return self.controls
+        """The options: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
 
     def __init__(
         self,

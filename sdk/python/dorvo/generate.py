@@ -117,8 +117,8 @@ def _class(decl: Decl) -> list[str]:
     lines += _event_lines(decl.events, decl.event_control or decl.cls)
     if decl.children and decl.children != "controls":
         lines += ["", "    @property", f"    def {decl.children}(self) -> list[Control]:",
-                  f'        """The {decl.children}: the ordinary children."""',
-                  "        return self.controls"]
+                  f'        """The {decl.children}: the children in no slot."""',
+                  "        return [c for c in self.controls if c.slot is None]"]
     if decl.init:
         params = _params(decl)
         lines += ["", "    def __init__(", "        self,"]
