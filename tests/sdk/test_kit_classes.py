@@ -29,8 +29,11 @@ def rendered_types():
     return found
 
 
-def test_controls_py_is_generated_from_the_declarations():
+def test_controls_py_and_the_readme_table_are_generated_from_the_declarations():
     assert generate.TARGET.read_text() == generate.render(), "run python -m dorvo.generate"
+    assert generate.main(["--check"]) == 0
+    table = generate.render_table()
+    assert all(f'| "{d.type}" |' in table for d in declarations.DECLS)
 
 
 def test_every_rendered_and_input_type_has_a_class():

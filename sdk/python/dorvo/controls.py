@@ -130,8 +130,6 @@ class PageProps(_BaseControl):
     on_app_lifecycle_state_change: On[ControlEvent[Page]] = On(ControlEvent)
     on_window_event: On[ControlEvent[Page]] = On(ControlEvent)
     on_scroll: On[ControlEvent[Page]] = On(ControlEvent)
-    on_connect: On[ControlEvent[Page]] = On(ControlEvent)
-    on_disconnect: On[ControlEvent[Page]] = On(ControlEvent)
 
 
 class View(_BaseControl):

@@ -133,7 +133,7 @@ DECLS: list[Decl] = [
          events={"resize": "ResizeEvent", "route_change": "RouteChangeEvent",
                  "view_pop": "ControlEvent", "keyboard_event": "KeyboardEvent",
                  "app_lifecycle_state_change": "ControlEvent", "window_event": "ControlEvent",
-                 "scroll": "ControlEvent", "connect": "ControlEvent", "disconnect": "ControlEvent"},
+                 "scroll": "ControlEvent"},
          layout=False, strict=False, init=False, event_control="Page"),
     Decl("view", "View", "One screen of the page's navigation stack.",
          props={"route": "str", "bgcolor": "Color", "padding": "float | Padding", "spacing": "float",

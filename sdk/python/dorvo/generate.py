@@ -15,6 +15,8 @@ from pathlib import Path
 from .declarations import BASE, DECLS, LAYOUT, LAYOUT_EVENTS, Decl, Props, prop_type
 
 TARGET = Path(__file__).with_name("controls.py")
+README = Path(__file__).resolve().parent.parent / "README.md"
+TABLE_START, TABLE_END = "<!-- control table: python -m dorvo.generate -->", "<!-- end of control table -->"
 
 HEADER = '''"""The typed control classes, one per control type the client renders.
 
@@ -147,14 +149,36 @@ def render() -> str:
     return "\n".join(out)
 
 
+def render_table() -> str:
+    """The README's table of every control type."""
+    rows = ["| Type | Class | Main properties | Events |", "|---|---|---|---|"]
+    for decl in DECLS:
+        main = [*decl.positional, *(n for n in decl.props if n not in decl.positional)][:6]
+        main += [n for n in decl.slots if n not in main][:2]
+        events = list(decl.events)
+        shown = ", ".join(events[:6]) + (f" and {len(events) - 6} more" if len(events) > 6 else "")
+        rows.append(f'| "{decl.type}" | `{decl.event_control or decl.cls}` | {", ".join(main)} | {shown or "-"} |')
+    return "\n".join([TABLE_START, *rows, TABLE_END])
+
+
+def readme_with_table(readme: str) -> str:
+    start, end = readme.index(TABLE_START), readme.index(TABLE_END) + len(TABLE_END)
+    return readme[:start] + render_table() + readme[end:]
+
+
 def main(argv: list[str]) -> int:
     text = render()
+    readme = README.read_text() if README.is_file() else None
     if "--check" in argv:
-        if TARGET.read_text() != text:
-            print(f"{TARGET} is out of date: run python -m dorvo.generate", file=sys.stderr)
-            return 1
-        return 0
+        stale = [p for p, want, have in ((TARGET, text, TARGET.read_text()),
+                                         (README, readme and readme_with_table(readme), readme))
+                 if want != have]
+        for path in stale:
+            print(f"{path} is out of date: run python -m dorvo.generate", file=sys.stderr)
+        return 1 if stale else 0
     TARGET.write_text(text)
+    if readme is not None:  # an installed kit has no README beside it
+        README.write_text(readme_with_table(readme))
     return 0
 
 
