@@ -156,6 +156,8 @@ class Alignment(WireValue):
 
 @dataclass
 class Offset(WireValue):
+    """A displacement, in logical pixels or in fractions of a size ("offset")."""
+
     x: float = 0
     y: float = 0
 
@@ -176,6 +178,8 @@ class BoxShadow(WireValue):
 
 @dataclass
 class LinearGradient(WireValue):
+    """Colours blended along the line from `begin` to `end`."""
+
     colors: list[Color] = field(default_factory=list)
     begin: Alignment = field(default_factory=lambda: Alignment(-1, 0))
     end: Alignment = field(default_factory=lambda: Alignment(1, 0))
@@ -189,6 +193,8 @@ class LinearGradient(WireValue):
 
 @dataclass
 class RadialGradient(WireValue):
+    """Colours blended outwards from `center` over `radius` (a fraction of the box)."""
+
     colors: list[Color] = field(default_factory=list)
     center: Alignment = field(default_factory=Alignment)
     radius: float = 0.5
@@ -204,6 +210,8 @@ class RadialGradient(WireValue):
 
 @dataclass
 class SweepGradient(WireValue):
+    """Colours blended around `center` from `start_angle` to `end_angle` (radians)."""
+
     colors: list[Color] = field(default_factory=list)
     center: Alignment = field(default_factory=Alignment)
     start_angle: float = 0
@@ -266,6 +274,8 @@ class Animation(WireValue):
 
 @dataclass
 class Scale(WireValue):
+    """A scale transform ("scale"): uniform and/or per axis, about `alignment`."""
+
     scale: float | None = None
     scale_x: float | None = None
     scale_y: float | None = None
@@ -274,6 +284,8 @@ class Scale(WireValue):
 
 @dataclass
 class Rotate(WireValue):
+    """A rotation ("rotate") by `angle` radians about `alignment`."""
+
     angle: float = 0  # radians
     alignment: Alignment | None = None
 
@@ -286,6 +298,8 @@ _NESTED: dict[str, Any] = {"BoxShadow": BoxShadow, "BorderSide": BorderSide,
 # ---- enumerations: the names the client compares ---------------------------------
 
 class MainAxisAlignment(str, enum.Enum):
+    """How children share the main axis of a row or column."""
+
     START = "start"
     END = "end"
     CENTER = "center"
@@ -295,6 +309,8 @@ class MainAxisAlignment(str, enum.Enum):
 
 
 class CrossAxisAlignment(str, enum.Enum):
+    """How children line up across a row or column."""
+
     START = "start"
     END = "end"
     CENTER = "center"
@@ -303,6 +319,8 @@ class CrossAxisAlignment(str, enum.Enum):
 
 
 class ScrollMode(str, enum.Enum):
+    """Whether and how a row, column or view scrolls."""
+
     AUTO = "auto"
     ADAPTIVE = "adaptive"
     ALWAYS = "always"
@@ -310,6 +328,8 @@ class ScrollMode(str, enum.Enum):
 
 
 class ClipBehavior(str, enum.Enum):
+    """How content is clipped to its box."""
+
     NONE = "none"
     HARD_EDGE = "hardEdge"
     ANTI_ALIAS = "antiAlias"
@@ -317,6 +337,8 @@ class ClipBehavior(str, enum.Enum):
 
 
 class TextAlign(str, enum.Enum):
+    """Horizontal alignment of text."""
+
     LEFT = "left"
     RIGHT = "right"
     CENTER = "center"
@@ -326,6 +348,8 @@ class TextAlign(str, enum.Enum):
 
 
 class TextOverflow(str, enum.Enum):
+    """How text that does not fit ends."""
+
     CLIP = "clip"
     FADE = "fade"
     ELLIPSIS = "ellipsis"
@@ -333,6 +357,8 @@ class TextOverflow(str, enum.Enum):
 
 
 class FontWeight(str, enum.Enum):
+    """Font weights by name."""
+
     NORMAL = "normal"
     BOLD = "bold"
     W100 = "w100"
@@ -347,6 +373,8 @@ class FontWeight(str, enum.Enum):
 
 
 class ImageFit(str, enum.Enum):
+    """How a picture fits its box."""
+
     NONE = "none"
     CONTAIN = "contain"
     COVER = "cover"
@@ -357,6 +385,8 @@ class ImageFit(str, enum.Enum):
 
 
 class ImageRepeat(str, enum.Enum):
+    """How a picture is tiled."""
+
     NO_REPEAT = "noRepeat"
     REPEAT = "repeat"
     REPEAT_X = "repeatX"
@@ -364,28 +394,38 @@ class ImageRepeat(str, enum.Enum):
 
 
 class BoxShape(str, enum.Enum):
+    """The shape of a container's decoration."""
+
     RECTANGLE = "rectangle"
     CIRCLE = "circle"
 
 
 class ThemeMode(str, enum.Enum):
+    """Light, dark, or as the system says."""
+
     SYSTEM = "system"
     LIGHT = "light"
     DARK = "dark"
 
 
 class LabelPosition(str, enum.Enum):
+    """Which side of a checkbox, switch or radio its label goes."""
+
     RIGHT = "right"
     LEFT = "left"
 
 
 class BorderKind(str, enum.Enum):
+    """The border of a text field or dropdown."""
+
     OUTLINE = "outline"
     UNDERLINE = "underline"
     NONE = "none"
 
 
 class KeyboardType(str, enum.Enum):
+    """The kind of soft keyboard a text field asks for."""
+
     TEXT = "text"
     MULTILINE = "multiline"
     NUMBER = "number"
@@ -400,6 +440,8 @@ class KeyboardType(str, enum.Enum):
 
 
 class Capitalization(str, enum.Enum):
+    """Which letters a text field capitalises."""
+
     NONE = "none"
     WORDS = "words"
     SENTENCES = "sentences"
@@ -407,6 +449,8 @@ class Capitalization(str, enum.Enum):
 
 
 class SliderInteraction(str, enum.Enum):
+    """What a slider reacts to."""
+
     TAP_AND_SLIDE = "tapAndSlide"
     TAP_ONLY = "tapOnly"
     SLIDE_ONLY = "slideOnly"
@@ -414,6 +458,8 @@ class SliderInteraction(str, enum.Enum):
 
 
 class VisibilityMode(str, enum.Enum):
+    """When an iOS-styled text field shows its prefix or suffix."""
+
     NEVER = "never"
     EDITING = "editing"
     NOT_EDITING = "notEditing"
