@@ -55,3 +55,26 @@ async def test_a_slow_reader_bounds_memory_and_makes_update_wait(tmp_path):
         assert client.mirror.as_wire()[label.id]["value"] == last
         assert messages < UPDATES // 2
         client.mirror.check_tree()
+
+
+async def test_a_slow_client_that_reconnects_gets_every_change(tmp_path):
+    async with serving(tmp_path) as app:
+        client, page = await app.registered()
+        label = dorvo.Text("start")
+        page.add(label)
+        await client.recv_tree_change()
+        while not page.update().done or label.value == "start":  # fill the buffer; no reading
+            label.value = "y" * TEXT_BYTES + str(len(label.value))
+        waiting = asyncio.ensure_future(page.update())
+        await client.close()
+        await waiting  # released when the client goes: the next registration sends all
+        label.value, label.size = "final", 20.0
+        page.update()  # no client: nothing to send now
+        again = await app.client()
+        await again.register(session_id=client.session_id)
+        sent = again.mirror.as_wire()[label.id]
+        assert (sent["value"], sent["size"]) == ("final", "20.0")
+        label.italic = True
+        await page.update()
+        assert await again.recv_tree_change() == (
+            "updateControlProps", {"props": [{"i": label.id, "italic": "true"}]})

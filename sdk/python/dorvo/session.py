@@ -69,6 +69,7 @@ class Session:
             if self.connection is not None:
                 self.connection.session = None
             self._fail_pending()
+            self._end_catch_up()  # the answer below holds the whole tree
         self.connection = connection
         connection.session = self
         self.page._apply_registration(request)
@@ -88,6 +89,7 @@ class Session:
         if self.connection is connection:
             self.connection = None
             self._fail_pending()
+            self._end_catch_up()  # a later registration sends the whole tree
 
     def send(self, message: dict[str, Any]) -> bool:
         if self.connection is None:
@@ -101,8 +103,7 @@ class Session:
         for task in list(self._tasks):
             task.cancel()
         self._fail_pending()
-        self._deferred.clear()
-        self._release_waiters()
+        self._end_catch_up()
         if self.connection is not None:
             self.connection.session = None
             self.connection = None
@@ -120,26 +121,30 @@ class Session:
             return Sent(self._caught_up)
         self._send_changes(roots)
         if connection.congested():
-            self._caught_up = asyncio.get_running_loop().create_future()
-            self._spawn(self._catch_up(connection))
-            return Sent(self._caught_up)
+            caught_up: asyncio.Future[None] = asyncio.get_running_loop().create_future()
+            self._caught_up = caught_up
+            self._spawn(self._catch_up(connection, caught_up))
+            return Sent(caught_up)
         return Sent()
 
-    async def _catch_up(self, connection: Connection) -> None:
+    async def _catch_up(self, connection: Connection, caught_up: asyncio.Future[None]) -> None:
         """Wait for the client to read, then send what was deferred meanwhile."""
-        while not self.closed and connection is self.connection:
+        while self._caught_up is caught_up and connection is self.connection:
             await connection.drain()
-            if self.closed or connection is not self.connection:
-                break
+            if self._caught_up is not caught_up or connection is not self.connection:
+                return  # ended by a new connection or by close()
             roots, self._deferred = list(self._deferred.values()), {}
             if roots:
                 self._send_changes(roots)
             if not connection.congested():
                 break
-        self._deferred.clear()  # on a new connection the registration sends it all
-        self._release_waiters()
+        if self._caught_up is caught_up:
+            self._end_catch_up()
 
-    def _release_waiters(self) -> None:
+    def _end_catch_up(self) -> None:
+        """Forget deferred roots (the caller sends the whole tree, or nothing ever
+        again) and release those waiting on them."""
+        self._deferred.clear()
         if self._caught_up is not None and not self._caught_up.done():
             self._caught_up.set_result(None)
         self._caught_up = None
