@@ -79,7 +79,8 @@ def test_defaults_read_back_and_are_not_sent():
     assert field.props == {} and field.value == ""
     field.value = "x"
     assert field.props == {"value": "x"}
-    assert dorvo.Slider().value is None and dorvo.Text().value is None
+    assert (dorvo.Slider().value, dorvo.Slider().max, dorvo.Switch().value) == (0.0, 1.0, False)
+    assert dorvo.Slider(max=1.0).props == {} and dorvo.Text().value is None
 
 
 @pytest.mark.parametrize("make, message", [

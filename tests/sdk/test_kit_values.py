@@ -108,3 +108,12 @@ async def test_values_the_client_writes_back_arrive_as_the_declared_type(tmp_pat
         client.event("page", "window_event", "x")
         await marker.wait()
         assert {name: getattr(c, name) for name in expected} == expected
+
+
+def test_structured_alternatives_are_tried_before_text():
+    overlay = dorvo.Checkbox.overlay_color.kind  # Color | dict[str, Color]
+    assert values.from_wire('{"hovered": "red", "": "blue"}', overlay) == {"hovered": "red", "": "blue"}
+    assert values.from_wire("red", overlay) == "red"
+    style = dorvo.Text.style.kind  # str | TextStyle
+    assert values.from_wire('{"size": 12}', style) == TextStyle(size=12)
+    assert values.from_wire("bodyLarge", style) == "bodyLarge"

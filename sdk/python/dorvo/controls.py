@@ -518,7 +518,7 @@ class Text(_LayoutControl):
     _TYPE = "text"
 
     value: Prop[Any] = Prop(object)
-    style: Prop[str | TextStyle | None] = Prop((str, TextStyle))
+    style: Prop[str | TextStyle | None] = Prop((TextStyle, str))
     theme_style: Prop[str | None] = Prop(str)
     size: Prop[float | None] = Prop(float)
     weight: Prop[FontWeight | str | None] = Prop((FontWeight, str))
@@ -1713,8 +1713,8 @@ class Checkbox(_LayoutControl):
     focus_color: Prop[Color | None] = Prop(str)
     hover_color: Prop[Color | None] = Prop(str)
     check_color: Prop[Color | None] = Prop(str)
-    fill_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
-    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    fill_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     border_side: Prop[BorderSide | None] = Prop(BorderSide)
     visual_density: Prop[str | None] = Prop(str)
     mouse_cursor: Prop[str | None] = Prop(str)
@@ -1786,7 +1786,7 @@ class Switch(_LayoutControl):
 
     _TYPE = "switch"
 
-    value: Prop[bool | None] = Prop(bool)
+    value: Prop[bool] = Prop(bool, False)
     label: Prop[str | None] = Prop(str)
     label_position: Prop[LabelPosition | None] = Prop(LabelPosition)
     label_style: Prop[TextStyle | None] = Prop(TextStyle)
@@ -1795,12 +1795,12 @@ class Switch(_LayoutControl):
     active_track_color: Prop[Color | None] = Prop(str)
     inactive_thumb_color: Prop[Color | None] = Prop(str)
     inactive_track_color: Prop[Color | None] = Prop(str)
-    thumb_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
-    track_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
-    track_outline_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    thumb_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    track_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    track_outline_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     focus_color: Prop[Color | None] = Prop(str)
     hover_color: Prop[Color | None] = Prop(str)
-    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     splash_radius: Prop[float | None] = Prop(float)
     mouse_cursor: Prop[str | None] = Prop(str)
     on_change: On[ToggleEvent[Switch]] = On(ToggleEvent)
@@ -1837,7 +1837,7 @@ class Switch(_LayoutControl):
         animate_rotation: int | bool | Animation | None = None,
         animate_scale: int | bool | Animation | None = None,
         animate_offset: int | bool | Animation | None = None,
-        value: bool | None = None,
+        value: bool = False,
         label: str | None = None,
         label_position: LabelPosition | None = None,
         label_style: TextStyle | None = None,
@@ -1903,8 +1903,8 @@ class Radio(_LayoutControl):
     active_color: Prop[Color | None] = Prop(str)
     focus_color: Prop[Color | None] = Prop(str)
     hover_color: Prop[Color | None] = Prop(str)
-    fill_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
-    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    fill_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     splash_radius: Prop[float | None] = Prop(float)
     visual_density: Prop[str | None] = Prop(str)
     mouse_cursor: Prop[str | None] = Prop(str)
@@ -1969,9 +1969,9 @@ class Slider(_LayoutControl):
 
     _TYPE = "slider"
 
-    value: Prop[float | None] = Prop(float)
-    min: Prop[float | None] = Prop(float)
-    max: Prop[float | None] = Prop(float)
+    value: Prop[float] = Prop(float, 0.0)
+    min: Prop[float] = Prop(float, 0.0)
+    max: Prop[float] = Prop(float, 1.0)
     divisions: Prop[int | None] = Prop(int)
     round: Prop[int | None] = Prop(int)
     label: Prop[str | None] = Prop(str)
@@ -1982,7 +1982,7 @@ class Slider(_LayoutControl):
     thumb_color: Prop[Color | None] = Prop(str)
     secondary_active_color: Prop[Color | None] = Prop(str)
     secondary_track_value: Prop[float | None] = Prop(float)
-    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     mouse_cursor: Prop[str | None] = Prop(str)
     on_change: On[ControlEvent[Slider]] = On(ControlEvent)
     on_change_start: On[SliderEvent[Slider]] = On(SliderEvent)
@@ -2020,9 +2020,9 @@ class Slider(_LayoutControl):
         animate_rotation: int | bool | Animation | None = None,
         animate_scale: int | bool | Animation | None = None,
         animate_offset: int | bool | Animation | None = None,
-        value: float | None = None,
-        min: float | None = None,
-        max: float | None = None,
+        value: float = 0.0,
+        min: float = 0.0,
+        max: float = 1.0,
         divisions: int | None = None,
         round: int | None = None,
         label: str | None = None,
@@ -2052,16 +2052,16 @@ class RangeSlider(_LayoutControl):
 
     _TYPE = "rangeslider"
 
-    start_value: Prop[float | None] = Prop(float)
-    end_value: Prop[float | None] = Prop(float)
-    min: Prop[float | None] = Prop(float)
-    max: Prop[float | None] = Prop(float)
+    start_value: Prop[float] = Prop(float, 0.0)
+    end_value: Prop[float] = Prop(float, 0.0)
+    min: Prop[float] = Prop(float, 0.0)
+    max: Prop[float] = Prop(float, 1.0)
     divisions: Prop[int | None] = Prop(int)
     round: Prop[int | None] = Prop(int)
     label: Prop[str | None] = Prop(str)
     active_color: Prop[Color | None] = Prop(str)
     inactive_color: Prop[Color | None] = Prop(str)
-    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     on_change: On[ControlEvent[RangeSlider]] = On(ControlEvent)
     on_change_start: On[ControlEvent[RangeSlider]] = On(ControlEvent)
     on_change_end: On[ControlEvent[RangeSlider]] = On(ControlEvent)
@@ -2096,10 +2096,10 @@ class RangeSlider(_LayoutControl):
         animate_rotation: int | bool | Animation | None = None,
         animate_scale: int | bool | Animation | None = None,
         animate_offset: int | bool | Animation | None = None,
-        start_value: float | None = None,
-        end_value: float | None = None,
-        min: float | None = None,
-        max: float | None = None,
+        start_value: float = 0.0,
+        end_value: float = 0.0,
+        min: float = 0.0,
+        max: float = 1.0,
         divisions: int | None = None,
         round: int | None = None,
         label: str | None = None,
@@ -2130,7 +2130,7 @@ class CupertinoCheckbox(_LayoutControl):
     active_color: Prop[Color | None] = Prop(str)
     check_color: Prop[Color | None] = Prop(str)
     focus_color: Prop[Color | None] = Prop(str)
-    fill_color: Prop[Color | dict[str, Color] | None] = Prop((str, dict))
+    fill_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     inactive_color: Prop[Color | None] = Prop(str)
     shape: Prop[Shape | None] = Prop(Shape)
     border_side: Prop[BorderSide | None] = Prop(BorderSide)
@@ -2196,7 +2196,7 @@ class CupertinoSwitch(_LayoutControl):
 
     _TYPE = "cupertinoswitch"
 
-    value: Prop[bool | None] = Prop(bool)
+    value: Prop[bool] = Prop(bool, False)
     label: Prop[str | None] = Prop(str)
     label_position: Prop[LabelPosition | None] = Prop(LabelPosition)
     label_style: Prop[TextStyle | None] = Prop(TextStyle)
@@ -2241,7 +2241,7 @@ class CupertinoSwitch(_LayoutControl):
         animate_rotation: int | bool | Animation | None = None,
         animate_scale: int | bool | Animation | None = None,
         animate_offset: int | bool | Animation | None = None,
-        value: bool | None = None,
+        value: bool = False,
         label: str | None = None,
         label_position: LabelPosition | None = None,
         label_style: TextStyle | None = None,
@@ -2336,9 +2336,9 @@ class CupertinoSlider(_LayoutControl):
 
     _TYPE = "cupertinoslider"
 
-    value: Prop[float | None] = Prop(float)
-    min: Prop[float | None] = Prop(float)
-    max: Prop[float | None] = Prop(float)
+    value: Prop[float] = Prop(float, 0.0)
+    min: Prop[float] = Prop(float, 0.0)
+    max: Prop[float] = Prop(float, 1.0)
     divisions: Prop[int | None] = Prop(int)
     active_color: Prop[Color | None] = Prop(str)
     thumb_color: Prop[Color | None] = Prop(str)
@@ -2378,9 +2378,9 @@ class CupertinoSlider(_LayoutControl):
         animate_rotation: int | bool | Animation | None = None,
         animate_scale: int | bool | Animation | None = None,
         animate_offset: int | bool | Animation | None = None,
-        value: float | None = None,
-        min: float | None = None,
-        max: float | None = None,
+        value: float = 0.0,
+        min: float = 0.0,
+        max: float = 1.0,
         divisions: int | None = None,
         active_color: Color | None = None,
         thumb_color: Color | None = None,

@@ -17,7 +17,6 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import Any, Union
 
-from . import values
 
 Props = dict[str, Union[str, tuple[str, Any]]]
 
@@ -252,7 +251,7 @@ DECLS: list[Decl] = [
                 "visual_density": "str", "mouse_cursor": "str"},
          events={"change": "ToggleEvent", **FOCUS_EVENTS}),
     Decl("switch", "Switch", "A Material switch.",
-         props={"value": "bool", **LABEL, "autofocus": "bool", "active_color": "Color",
+         props={"value": ("bool", False), **LABEL, "autofocus": "bool", "active_color": "Color",
                 "active_track_color": "Color", "inactive_thumb_color": "Color",
                 "inactive_track_color": "Color", "thumb_color": "Color | dict[str, Color]",
                 "track_color": "Color | dict[str, Color]",
@@ -271,8 +270,8 @@ DECLS: list[Decl] = [
                 "visual_density": "str", "mouse_cursor": "str"},
          events=dict(FOCUS_EVENTS)),
     Decl("slider", "Slider", "A Material slider from `min` to `max`.",
-         props={"value": "float", "min": "float", "max": "float", "divisions": "int",
-                "round": "int", "label": "str", "autofocus": "bool",
+         props={"value": ("float", 0.0), "min": ("float", 0.0), "max": ("float", 1.0),
+                "divisions": "int", "round": "int", "label": "str", "autofocus": "bool",
                 "interaction": "SliderInteraction", "active_color": "Color",
                 "inactive_color": "Color", "thumb_color": "Color",
                 "secondary_active_color": "Color", "secondary_track_value": "float",
@@ -280,7 +279,8 @@ DECLS: list[Decl] = [
          events={"change": "ControlEvent", "change_start": "SliderEvent",
                  "change_end": "SliderEvent", **FOCUS_EVENTS}),
     Decl("rangeslider", "RangeSlider", "A Material slider with two thumbs.",
-         props={"start_value": "float", "end_value": "float", "min": "float", "max": "float",
+         props={"start_value": ("float", 0.0), "end_value": ("float", 0.0), "min": ("float", 0.0),
+                "max": ("float", 1.0),
                 "divisions": "int", "round": "int", "label": "str", "active_color": "Color",
                 "inactive_color": "Color", "overlay_color": "Color | dict[str, Color]"},
          events={"change": "ControlEvent", "change_start": "ControlEvent",
@@ -292,7 +292,7 @@ DECLS: list[Decl] = [
                 "shape": "Shape", "border_side": "BorderSide"},
          events={"change": "ToggleEvent", **FOCUS_EVENTS}),
     Decl("cupertinoswitch", "CupertinoSwitch", "An iOS-styled switch.",
-         props={"value": "bool", **LABEL, "autofocus": "bool", "active_color": "Color",
+         props={"value": ("bool", False), **LABEL, "autofocus": "bool", "active_color": "Color",
                 "track_color": "Color", "thumb_color": "Color", "focus_color": "Color",
                 "on_label_color": "Color", "off_label_color": "Color"},
          events={"change": "ToggleEvent", **FOCUS_EVENTS}),
@@ -302,8 +302,8 @@ DECLS: list[Decl] = [
                 "focus_color": "Color", "use_checkmark_style": "bool"},
          events=dict(FOCUS_EVENTS)),
     Decl("cupertinoslider", "CupertinoSlider", "An iOS-styled slider.",
-         props={"value": "float", "min": "float", "max": "float", "divisions": "int",
-                "active_color": "Color", "thumb_color": "Color"},
+         props={"value": ("float", 0.0), "min": ("float", 0.0), "max": ("float", 1.0),
+                "divisions": "int", "active_color": "Color", "thumb_color": "Color"},
          events={"change": "ControlEvent", "change_start": "SliderEvent",
                  "change_end": "SliderEvent", **FOCUS_EVENTS}),
 
@@ -331,30 +331,6 @@ DECLS: list[Decl] = [
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}
-
-
-# ---- the runtime form of a type written as text -------------------------------------
-
-_SCALARS: dict[str, Any] = {"str": str, "Color": str, "int": int, "float": float,
-                            "bool": bool, "Any": object}
-
-
-def kind_of(annotation: str) -> Any:
-    """The kind values.from_wire converts to, for a type as written in a declaration:
-    a type, or a tuple of types tried in order."""
-    kinds: list[Any] = []
-    for part in (p.strip() for p in annotation.split("|")):
-        base = part.split("[", 1)[0]
-        if base in _SCALARS:
-            kinds.append(_SCALARS[base])
-        elif base in ("dict", "list"):
-            kinds.append(dict if base == "dict" else list)
-        elif base == "Gradient":
-            kinds.append(values.Gradient)
-        else:
-            kinds.append(getattr(values, base))
-    # Numbers before text, so "float | str" reads "12" as 12.0.
-    return kinds[0] if len(kinds) == 1 else tuple(kinds)
 
 
 def prop_type(spec: str | tuple[str, Any]) -> tuple[str, Any]:

@@ -61,8 +61,11 @@ _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "b
 
 
 def kind_source(annotation: str) -> str:
+    """The kinds values.from_wire tries for a declared type; text last, since any
+    property text reads as text."""
     parts = [_KIND_SOURCE.get(p.strip().split("[", 1)[0], p.strip().split("[", 1)[0])
              for p in annotation.split("|")]
+    parts.sort(key=lambda kind: kind in ("str", "object"))
     return parts[0] if len(parts) == 1 else "(" + ", ".join(parts) + ")"
 
 
