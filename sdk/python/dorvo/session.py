@@ -128,18 +128,21 @@ class Session:
         return Sent()
 
     async def _catch_up(self, connection: Connection, caught_up: asyncio.Future[None]) -> None:
-        """Wait for the client to read, then send what was deferred meanwhile."""
-        while self._caught_up is caught_up and connection is self.connection:
-            await connection.drain()
-            if self._caught_up is not caught_up or connection is not self.connection:
-                return  # ended by a new connection or by close()
-            roots, self._deferred = list(self._deferred.values()), {}
-            if roots:
-                self._send_changes(roots)
-            if not connection.congested():
-                break
-        if self._caught_up is caught_up:
-            self._end_catch_up()
+        """Wait for the client to read, then send what was deferred meanwhile. A tree
+        that cannot be sent fails here (reported like a failing handler) and ends the wait."""
+        try:
+            while self._caught_up is caught_up and connection is self.connection:
+                await connection.drain()
+                if self._caught_up is not caught_up or connection is not self.connection:
+                    return  # ended by a new connection or by close()
+                roots, self._deferred = list(self._deferred.values()), {}
+                if roots:
+                    self._send_changes(roots)
+                if not connection.congested():
+                    break
+        finally:
+            if self._caught_up is caught_up:
+                self._end_catch_up()
 
     def _end_catch_up(self) -> None:
         """Forget deferred roots (the caller sends the whole tree, or nothing ever
