@@ -27,6 +27,8 @@ PACKAGES=(
   dbus-daemon at-spi2-core python3-pyatspi
   # python side of the tests
   python3-pytest python3-websockets
+  # the Python kit: type checking of the kit and examples, installing it into a venv
+  mypy python3-venv python3-pip python3-setuptools python3-wheel
   # fonts
   fonts-roboto fonts-inter fonts-noto-color-emoji
   # npm packages (icon fonts, test reference data)

@@ -6,10 +6,10 @@ from dorvo import Column, Container, Text
 
 def main(page: dorvo.Page) -> None:
     page.title = "Counter"
-    count = Text("0", size=40)
+    count = Text(value=0, size=40)
 
-    def increment(e: dorvo.Event) -> None:
-        count.value = int(count.value) + 1
+    def increment(e: dorvo.ControlEvent[Container]) -> None:
+        count.value += 1
         count.update()
 
     button = Container(Text("Add one"), padding=12, bgcolor="blue", border_radius=8,

@@ -72,7 +72,8 @@ async def test_client_values_update_the_tree_and_are_not_sent_back(tmp_path):
         client.event("page", "window_event", "resized")
         await marker.wait()
         assert (field.value, field.label) == ("typed", None)
-        assert (page.window_width, page.window_full_screen, page.route) == ("1024.0", "true", "/x")
+        # Values the client writes back read as the declared types.
+        assert (page.window_width, page.window_full_screen, page.route) == (1024.0, True, "/x")
 
         page.update()  # nothing of that is sent back: the next message is this change
         field.value = "server"

@@ -9,11 +9,38 @@
     dorvo.app(main)
 """
 
-from .control import Column, Container, Control, Event, Row, Text, View
+from ._version import __version__
+from .control import Control, Event
+from .controls import *  # noqa: F401,F403  (the typed control classes)
+from .controls import __all__ as _controls
+from .events import (
+    ControlEvent, DragEndEvent, DragStartEvent, DragUpdateEvent, EventHandler, HoverEvent,
+    KeyboardEvent, LongPressEvent, MultiTapEvent, ResizeEvent, RouteChangeEvent, ScaleEndEvent,
+    ScaleStartEvent, ScaleUpdateEvent, ScrollEvent, SliderEvent, TapEvent, ToggleEvent,
+)
 from .page import ClientStorage, MethodError, Page
 from .server import AppServer, app, run, serve
+from .values import (
+    Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
+    Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
+    ImageRepeat, KeyboardType, LabelPosition, LinearGradient, MainAxisAlignment, Margin, Offset,
+    Padding, RadialGradient, Rotate, Scale, ScrollMode, Shape, SliderInteraction, SweepGradient,
+    TextAlign, TextOverflow, TextStyle, ThemeMode, VisibilityMode,
+)
 
 __all__ = [
-    "AppServer", "ClientStorage", "Column", "Container", "Control", "Event", "MethodError",
-    "Page", "Row", "Text", "View", "app", "run", "serve",
+    "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
+    "MethodError", "Page", "__version__", "app", "run", "serve",
+    # events
+    "DragEndEvent", "DragStartEvent", "DragUpdateEvent", "HoverEvent", "KeyboardEvent",
+    "LongPressEvent", "MultiTapEvent", "ResizeEvent", "RouteChangeEvent", "ScaleEndEvent",
+    "ScaleStartEvent", "ScaleUpdateEvent", "ScrollEvent", "SliderEvent", "TapEvent", "ToggleEvent",
+    # values
+    "Alignment", "Animation", "Border", "BorderKind", "BorderRadius", "BorderSide", "BoxShadow",
+    "BoxShape", "Capitalization", "ClipBehavior", "Color", "CrossAxisAlignment", "FontWeight",
+    "Gradient", "ImageFit", "ImageRepeat", "KeyboardType", "LabelPosition", "LinearGradient",
+    "MainAxisAlignment", "Margin", "Offset", "Padding", "RadialGradient", "Rotate", "Scale",
+    "ScrollMode", "Shape", "SliderInteraction", "SweepGradient", "TextAlign", "TextOverflow",
+    "TextStyle", "ThemeMode", "VisibilityMode",
+    *_controls,
 ]

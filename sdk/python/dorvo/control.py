@@ -1,44 +1,31 @@
 """Controls: the nodes of the user-interface tree a Dorvo app builds.
 
-One generic class serves every control type the client knows. Keyword arguments
-become properties (converted to their wire text), controls given as keyword
-arguments become children in the slot of that name, and callables given as
+`Control` serves every control type the client knows, including those the
+typed classes (controls.py) do not cover yet. Keyword arguments become
+properties (converted to their wire text), controls given as keyword arguments
+become children in the slot of that name, and callables given as
 ``on_<event>`` become event handlers.
 """
 
 from __future__ import annotations
 
+import builtins
 import itertools
-import json
-from dataclasses import dataclass
 from typing import TYPE_CHECKING, Any, Awaitable, Callable, Iterable, Union
 
+from .events import ControlEvent
+from .flow import Sent
+from .values import from_wire
 from .wire import STRUCTURAL_KEYS, property_name, to_wire
 
 if TYPE_CHECKING:
     from .page import Page
 
-Handler = Callable[["Event"], Union[None, Awaitable[None]]]
+Handler = Callable[[Any], Union[None, Awaitable[None]]]
+Event = ControlEvent  # the name handlers were first annotated with
 
 # Ids are unique in the whole process, so a control keeps its id for its life.
 _next_id = itertools.count(1)
-
-
-@dataclass
-class Event:
-    """An event the client reported for a control (or for the page)."""
-
-    control: "Control"
-    name: str
-    data: str
-
-    @property
-    def page(self) -> "Page | None":
-        return self.control.page
-
-    def json(self) -> Any:
-        """The event data decoded as JSON (None when there is no data)."""
-        return json.loads(self.data) if self.data else None
 
 
 def _is_control_list(value: Any) -> bool:
@@ -56,12 +43,27 @@ class Control:
     exact wire name when a Python name would not do.
     """
 
+    _type: str
+    _id: str | None
+    _slot: str | None
+    _props: dict[str, str]
+    _values: dict[str, tuple[str, Any]]
+    _handlers: dict[str, Handler]
+    _controls: list[Control]
+    _parent: Control | None
+    # The record of what the client holds (sync.py); None while it holds nothing.
+    _client_props: Any
+    _client_children: Any
+    _client_parent: str | None
+
     def __init__(self, type: str, controls: Iterable[Control] | None = None, *,
                  slot: str | None = None, **kwargs: Any) -> None:
         object.__setattr__(self, "_type", type.lower())
         object.__setattr__(self, "_id", None)
         object.__setattr__(self, "_slot", slot)
         object.__setattr__(self, "_props", {})
+        # wire name -> (wire text, the Python value it was made from)
+        object.__setattr__(self, "_values", {})
         object.__setattr__(self, "_handlers", {})
         object.__setattr__(self, "_controls", list(controls or []))
         object.__setattr__(self, "_parent", None)
@@ -79,7 +81,7 @@ class Control:
         """The control id, unique in the process; made when first asked for."""
         if self._id is None:
             object.__setattr__(self, "_id", f"_{next(_next_id)}")
-        return self._id
+        return self._id or ""
 
     @property
     def type(self) -> str:
@@ -128,8 +130,9 @@ class Control:
     # ---- properties, slots and handlers ------------------------------------
 
     def __setattr__(self, name: str, value: Any) -> None:
-        if name.startswith("_") or isinstance(getattr(type(self), name, None), property):
-            object.__setattr__(self, name, value)
+        attr = getattr(type(self), name, None)
+        if name.startswith("_") or (attr is not None and hasattr(type(attr), "__set__")):
+            object.__setattr__(self, name, value)  # a property or typed descriptor
         elif hasattr(type(self), name):
             raise AttributeError(f"{name!r} is a method of {type(self).__name__}; "
                                  f"use c[{name!r}] for a property of that name")
@@ -177,8 +180,21 @@ class Control:
         text = to_wire(value)
         if text is None:
             self._props.pop(wire_name, None)
+            self._values.pop(wire_name, None)
         else:
             self._props[wire_name] = text
+            self._values[wire_name] = (text, value)
+
+    def _read(self, wire_name: str, kind: Any, default: Any = None) -> Any:
+        """A property as a Python value: the value it was set to while the client has
+        not changed it, else its text converted to `kind`; `default` when unset."""
+        text = self._props.get(wire_name)
+        if text is None:
+            return default
+        cached = self._values.get(wire_name)
+        if cached is not None and cached[0] == text:
+            return cached[1]
+        return from_wire(text, kind)
 
     def _set_slot(self, slot: str, children: list[Control]) -> None:
         """Replace the children of one slot, keeping the slot's place."""
@@ -192,33 +208,38 @@ class Control:
     def _handler(self, event: str) -> Handler | None:
         return self._handlers.get(event)
 
+    def _event_class(self, event: str) -> builtins.type[ControlEvent[Any]]:
+        """The class the events of `event` arrive as (typed classes say more)."""
+        return ControlEvent
+
     # ---- editing the tree ----------------------------------------------------
 
-    def add(self, *controls: Control) -> None:
+    def add(self, *controls: Control) -> Sent:
         """Append children and send the change."""
         self.controls.extend(controls)
-        self.update()
+        return self.update()
 
-    def insert(self, index: int, *controls: Control) -> None:
+    def insert(self, index: int, *controls: Control) -> Sent:
         self.controls[index:index] = controls
-        self.update()
+        return self.update()
 
-    def remove(self, *controls: Control) -> None:
+    def remove(self, *controls: Control) -> Sent:
         for c in controls:
             self.controls.remove(c)
-        self.update()
+        return self.update()
 
-    def clean(self) -> None:
+    def clean(self) -> Sent:
         """Remove every child."""
         self.controls.clear()
-        self.update()
+        return self.update()
 
-    def update(self) -> None:
-        """Send what changed in this control and below it since the last update."""
+    def update(self) -> Sent:
+        """Send what changed in this control and below it since the last update;
+        ``await`` the result to wait for a slow client (see flow.py)."""
         page = self.page
         if page is None:
             raise RuntimeError(f"{self!r} is not on a page; add it to one first")
-        page.update(self)
+        return page.update(self)
 
     async def invoke_method(self, method: str, arguments: dict[str, Any] | None = None, *,
                             wait_for_result: bool = True, timeout: float | None = 10.0) -> str | None:
@@ -231,35 +252,3 @@ class Control:
 
     def __repr__(self) -> str:
         return f"{type(self).__name__}(type={self._type!r}, id={self._id!r})"
-
-
-# ---- conveniences for the most common types -----------------------------------
-
-class Text(Control):
-    def __init__(self, value: Any = None, **kwargs: Any) -> None:
-        super().__init__("text", value=value, **kwargs)
-
-
-class Column(Control):
-    def __init__(self, controls: Iterable[Control] | None = None, **kwargs: Any) -> None:
-        super().__init__("column", controls, **kwargs)
-
-
-class Row(Control):
-    def __init__(self, controls: Iterable[Control] | None = None, **kwargs: Any) -> None:
-        super().__init__("row", controls, **kwargs)
-
-
-class Container(Control):
-    """A box around one child, its "content" slot."""
-
-    def __init__(self, content: Control | None = None, **kwargs: Any) -> None:
-        super().__init__("container", content=content, **kwargs)
-
-
-class View(Control):
-    """One screen of the page's navigation stack."""
-
-    def __init__(self, route: str | None = None, controls: Iterable[Control] | None = None,
-                 **kwargs: Any) -> None:
-        super().__init__("view", controls, route=route, **kwargs)

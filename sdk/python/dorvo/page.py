@@ -5,7 +5,9 @@ from __future__ import annotations
 import json
 from typing import TYPE_CHECKING, Any, Iterable
 
-from .control import Control, View
+from .control import Control
+from .controls import PageProps, View
+from .flow import Sent
 
 if TYPE_CHECKING:
     from .session import Session
@@ -29,7 +31,7 @@ class MethodError(Exception):
     """The client reported that a method call failed."""
 
 
-class Page(Control):
+class Page(PageProps):
     """The root control ("page") of one session.
 
     Its children on the wire are the views (`views`, a navigation stack whose
@@ -38,11 +40,13 @@ class Page(Control):
     `controls`, `add`, `insert`, `remove` and `clean` work on the root view.
     Window properties are page properties: ``page.window_width = 800``,
     ``page.window_full_screen = True``, ``page.window_center = "1"``; the client
-    reports the window's own values under the same names.
+    reports the window's own values under the same names, and they read back as
+    numbers and booleans. Names the page does not declare still reach the client
+    (``page.some_property = ...``), as on `Control`.
     """
 
     def __init__(self, session: "Session | None" = None) -> None:
-        super().__init__("page")
+        Control.__init__(self, "page")
         object.__setattr__(self, "_id", "page")
         object.__setattr__(self, "_session", session)
         object.__setattr__(self, "_views", [View("/")])
@@ -98,15 +102,17 @@ class Page(Control):
         # Page events are sent anyway, except key presses, which need a switch.
         return "onkeyboardevent" if event == "keyboard_event" else None
 
-    def update(self, *controls: Control) -> None:
-        """Send what changed: in the given controls, or in the whole tree."""
-        if self._session is not None:
-            self._session.sync(controls or (self,))
+    def update(self, *controls: Control) -> Sent:
+        """Send what changed: in the given controls, or in the whole tree. ``await``
+        the result to wait while a slow client has not taken in what was sent."""
+        if self._session is None:
+            return Sent()
+        return self._session.sync(controls or (self,))
 
-    def go(self, route: str) -> None:
+    def go(self, route: str) -> Sent:
         """Ask the client to switch to `route`; it answers with "route_change"."""
         self.route = route
-        self.update()
+        return self.update()
 
     def _apply_registration(self, request: dict[str, Any]) -> None:
         object.__setattr__(self, "_client_info", dict(request))

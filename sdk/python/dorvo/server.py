@@ -107,6 +107,9 @@ class AppServer:
                     self._register(conn, payload)
                 elif conn.session is not None:
                     conn.session.handle(action, payload)
+                if conn.congested():
+                    # Read no more from a client that does not read what it caused.
+                    await conn.drain()
         except (ConnectionError, asyncio.IncompleteReadError):
             pass
         finally:

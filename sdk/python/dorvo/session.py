@@ -10,7 +10,9 @@ import traceback
 import uuid
 from typing import Any, Iterable
 
-from .control import Control, Event, Handler
+from .control import Control, Handler
+from .events import ControlEvent
+from .flow import WRITE_BUFFER_LIMIT, Sent
 from .page import MethodError, Page
 from .sync import TreeSync
 from .wire import encode_frame, envelope, handler_key, to_wire
@@ -22,10 +24,24 @@ class Connection:
     def __init__(self, writer: asyncio.StreamWriter) -> None:
         self.writer = writer
         self.session: Session | None = None
+        # drain() waits from this size down to a quarter of it.
+        writer.transport.set_write_buffer_limits(high=WRITE_BUFFER_LIMIT)
 
     def send(self, message: dict[str, Any]) -> None:
         if not self.writer.is_closing():
             self.writer.write(encode_frame(message))
+
+    def congested(self) -> bool:
+        """More is waiting to be sent than the client should be given at once."""
+        return (not self.writer.is_closing()
+                and self.writer.transport.get_write_buffer_size() > WRITE_BUFFER_LIMIT)
+
+    async def drain(self) -> None:
+        """Until the write buffer is low again (or the connection is gone)."""
+        try:
+            await self.writer.drain()
+        except ConnectionError:
+            pass
 
 
 class Session:
@@ -39,6 +55,11 @@ class Session:
         self.connection: Connection | None = None
         self._pending: dict[str, asyncio.Future[dict[str, Any]]] = {}
         self._tasks: set[asyncio.Task[Any]] = set()
+        self.closed = False
+        # While the client is slow: the controls to update once it has caught up,
+        # and the future that says it has.
+        self._deferred: dict[int, Control] = {}
+        self._caught_up: asyncio.Future[None] | None = None
 
     # ---- connection ----------------------------------------------------------
 
@@ -48,6 +69,7 @@ class Session:
             if self.connection is not None:
                 self.connection.session = None
             self._fail_pending()
+            self._end_catch_up()  # the answer below holds the whole tree
         self.connection = connection
         connection.session = self
         self.page._apply_registration(request)
@@ -67,6 +89,7 @@ class Session:
         if self.connection is connection:
             self.connection = None
             self._fail_pending()
+            self._end_catch_up()  # a later registration sends the whole tree
 
     def send(self, message: dict[str, Any]) -> bool:
         if self.connection is None:
@@ -75,16 +98,61 @@ class Session:
         return True
 
     def close(self) -> None:
+        """End the session: no handler of it runs any more, nothing more is sent."""
+        self.closed = True
         for task in list(self._tasks):
             task.cancel()
         self._fail_pending()
+        self._end_catch_up()
+        if self.connection is not None:
+            self.connection.session = None
+            self.connection = None
 
     # ---- server -> client ------------------------------------------------------
 
-    def sync(self, roots: Iterable[Control]) -> None:
-        """Send the changes below `roots`; several messages go as one batch."""
-        if self.connection is None:
-            return  # the next registration sends the whole tree
+    def sync(self, roots: Iterable[Control]) -> Sent:
+        """Send the changes below `roots`; several messages go as one batch. While the
+        client is slow the roots wait, and the returned `Sent` with them."""
+        connection = self.connection
+        if connection is None or self.closed:
+            return Sent()  # the next registration sends the whole tree
+        if self._caught_up is not None:
+            self._deferred.update((id(r), r) for r in roots)
+            return Sent(self._caught_up)
+        self._send_changes(roots)
+        if connection.congested():
+            caught_up: asyncio.Future[None] = asyncio.get_running_loop().create_future()
+            self._caught_up = caught_up
+            self._spawn(self._catch_up(connection, caught_up))
+            return Sent(caught_up)
+        return Sent()
+
+    async def _catch_up(self, connection: Connection, caught_up: asyncio.Future[None]) -> None:
+        """Wait for the client to read, then send what was deferred meanwhile. A tree
+        that cannot be sent fails here (reported like a failing handler) and ends the wait."""
+        try:
+            while self._caught_up is caught_up and connection is self.connection:
+                await connection.drain()
+                if self._caught_up is not caught_up or connection is not self.connection:
+                    return  # ended by a new connection or by close()
+                roots, self._deferred = list(self._deferred.values()), {}
+                if roots:
+                    self._send_changes(roots)
+                if not connection.congested():
+                    break
+        finally:
+            if self._caught_up is caught_up:
+                self._end_catch_up()
+
+    def _end_catch_up(self) -> None:
+        """Forget deferred roots (the caller sends the whole tree, or nothing ever
+        again) and release those waiting on them."""
+        self._deferred.clear()
+        if self._caught_up is not None and not self._caught_up.done():
+            self._caught_up.set_result(None)
+        self._caught_up = None
+
+    def _send_changes(self, roots: Iterable[Control]) -> None:
         sync = TreeSync(self.known)
         try:
             sync.run(roots)
@@ -136,7 +204,7 @@ class Session:
             self._on_client_values(payload)
 
     def _on_event(self, payload: Any) -> None:
-        if not isinstance(payload, dict):
+        if not isinstance(payload, dict) or self.closed:
             return
         target, name, data = (payload.get(k) for k in ("eventTarget", "eventName", "eventData"))
         if not (isinstance(target, str) and isinstance(name, str) and isinstance(data, str)):
@@ -147,9 +215,10 @@ class Session:
         control = self.known.get(target)
         if control is None:
             return
-        handler = control._handler(handler_key(name))
+        key = handler_key(name)
+        handler = control._handler(key)
         if handler is not None:
-            self.run_handler(handler, Event(control, name, data))
+            self.run_handler(handler, control._event_class(key).parse(control, name, data))
 
     def _on_method_result(self, data: str) -> None:
         try:
@@ -182,18 +251,23 @@ class Session:
 
     # ---- handlers ------------------------------------------------------------------
 
-    def run_handler(self, handler: Handler, event: Event) -> None:
+    def run_handler(self, handler: Handler, event: ControlEvent[Any]) -> None:
         """Run an event handler; a coroutine handler runs as its own task so that it
         may await method results, which arrive on this same connection."""
+        if self.closed:
+            return
         try:
             result = handler(event)
         except Exception as e:
             self.report_crash(e)
             return
         if inspect.isawaitable(result):
-            task = asyncio.ensure_future(result)
-            self._tasks.add(task)
-            task.add_done_callback(self._handler_done)
+            self._spawn(result)
+
+    def _spawn(self, work: Any) -> None:
+        task = asyncio.ensure_future(work)
+        self._tasks.add(task)
+        task.add_done_callback(self._handler_done)
 
     def _handler_done(self, task: asyncio.Task[Any]) -> None:
         self._tasks.discard(task)

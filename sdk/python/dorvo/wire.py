@@ -43,6 +43,8 @@ def handler_key(event_name: str) -> str:
 def _json_default(value: Any) -> Any:
     if isinstance(value, enum.Enum):
         return value.value
+    if callable(getattr(value, "wire", None)):  # a structured value (values.py)
+        return value.wire()
     raise TypeError(f"{type(value).__name__} cannot be sent to the client")
 
 
@@ -70,7 +72,7 @@ def to_wire(value: Any) -> str | None:
         text = repr(value)
     elif isinstance(value, str):
         text = value
-    elif isinstance(value, (dict, list, tuple)):
+    elif isinstance(value, (dict, list, tuple)) or callable(getattr(value, "wire", None)):
         text = compact_json(value)
     else:
         raise TypeError(f"{type(value).__name__} is not a property value")

@@ -1,0 +1,348 @@
+"""One declaration per control type: its properties, events and slots.
+
+The typed classes in controls.py are generated from these by
+``python -m dorvo.generate`` (a test checks that the file is up to date), so that
+editors and type checkers see real signatures. To add a control type, add a
+`Decl` below and run the generator.
+
+A property is ``"name": "type"`` (optional, default None: the client's own
+default applies) or ``"name": ("type", default)``. Types are written as in the
+class: ``float``, ``bool``, ``Color``, an enumeration or value class of
+values.py, or a union of them. Python names lose their underscores on the wire
+("label_position" -> "labelposition"), which is how the client matches them.
+"""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+from typing import Any, Union
+
+
+Props = dict[str, Union[str, tuple[str, Any]]]
+
+
+@dataclass(frozen=True)
+class Decl:
+    type: str          # the wire type name
+    cls: str           # the Python class name
+    doc: str
+    props: Props = field(default_factory=dict)
+    events: dict[str, str] = field(default_factory=dict)  # event -> event class
+    slots: tuple[str, ...] = ()      # slots holding one control each
+    children: str | None = None      # name of the list of ordinary children
+    positional: tuple[str, ...] = ()  # the parameters that may be given by position
+    layout: bool = True              # takes the layout properties every laid-out control has
+    strict: bool = True              # unknown attributes are errors
+    init: bool = True                # generate __init__ (False: the class makes its own)
+    event_control: str | None = None  # the control type events carry, when not `cls`
+
+
+# Every control.
+BASE: Props = {"visible": "bool", "disabled": "bool", "data": "Any", "key": "str"}
+
+# Controls placed by the common layout chain (size, position, expansion, transforms).
+LAYOUT: Props = {
+    "width": "float", "height": "float", "expand": "int | bool", "expand_loose": "bool",
+    "left": "float", "top": "float", "right": "float", "bottom": "float",
+    "opacity": "float", "tooltip": "str", "rtl": "bool", "adaptive": "bool",
+    "col": "int | dict[str, int]", "aspect_ratio": "float",
+    "rotate": "float | Rotate", "scale": "float | Scale", "offset": "Offset",
+    "animate_opacity": "int | bool | Animation", "animate_size": "int | bool | Animation",
+    "animate_position": "int | bool | Animation", "animate_rotation": "int | bool | Animation",
+    "animate_scale": "int | bool | Animation", "animate_offset": "int | bool | Animation",
+}
+LAYOUT_EVENTS = {"animation_end": "ControlEvent"}
+
+FOCUS_EVENTS = {"focus": "ControlEvent", "blur": "ControlEvent"}
+LABEL: Props = {"label": "str", "label_position": "LabelPosition", "label_style": "TextStyle"}
+
+# The decoration shared by text fields and the dropdown.
+DECORATION: Props = {
+    "label": "str", "label_style": "TextStyle", "icon": "str",
+    "hint_text": "str", "hint_style": "TextStyle", "helper_text": "str", "helper_style": "TextStyle",
+    "counter_text": "str", "counter_style": "TextStyle", "error_text": "str", "error_style": "TextStyle",
+    "prefix_icon": "str", "prefix_text": "str", "prefix_style": "TextStyle",
+    "suffix_icon": "str", "suffix_text": "str", "suffix_style": "TextStyle",
+    "border": "BorderKind", "border_color": "Color", "border_width": "float",
+    "border_radius": "float | BorderRadius", "focused_border_color": "Color",
+    "focused_border_width": "float", "filled": "bool", "fill_color": "Color", "bgcolor": "Color",
+    "focused_bgcolor": "Color", "hover_color": "Color", "content_padding": "float | Padding",
+    "dense": "bool",
+}
+
+TEXT_INPUT: Props = {
+    "value": ("str", ""), "autofocus": "bool", "multiline": "bool", "shift_enter": "bool",
+    "min_lines": "int", "max_lines": "int", "read_only": "bool", "password": "bool",
+    "can_reveal_password": "bool", "max_length": "int", "text_size": "float", "color": "Color",
+    "focused_color": "Color", "text_style": "TextStyle", "capitalization": "Capitalization",
+    "input_filter": "dict[str, Any]", "keyboard_type": "KeyboardType", "text_align": "TextAlign",
+    "text_vertical_align": "float", "autocorrect": "bool", "enable_suggestions": "bool",
+    "smart_dashes_type": "bool", "smart_quotes_type": "bool", "show_cursor": "bool",
+    "cursor_height": "float", "cursor_width": "float", "cursor_radius": "float",
+    "cursor_color": "Color", "selection_color": "Color", "focus": "str",
+}
+TEXT_INPUT_EVENTS = {"change": "ControlEvent", "submit": "ControlEvent", **FOCUS_EVENTS}
+
+BUTTON: Props = {"text": "str", "icon": "str", "icon_color": "Color", "style": "dict[str, Any]",
+                 "autofocus": "bool", "focus": "str", "url": "str", "url_target": "str",
+                 "clip_behavior": "ClipBehavior"}
+BUTTON_EVENTS = {"click": "ControlEvent", "long_press": "ControlEvent",
+                 "hover": "ToggleEvent", **FOCUS_EVENTS}
+
+FLEX: Props = {"spacing": "float", "alignment": "MainAxisAlignment",
+               "horizontal_alignment": "CrossAxisAlignment", "vertical_alignment": "CrossAxisAlignment",
+               "wrap": "bool", "run_spacing": "float", "scroll": "ScrollMode", "auto_scroll": "bool"}
+
+WINDOW: Props = {
+    "window_width": "float", "window_height": "float", "window_top": "float",
+    "window_left": "float", "window_min_width": "float", "window_min_height": "float",
+    "window_max_width": "float", "window_max_height": "float", "window_opacity": "float",
+    "window_bgcolor": "Color", "window_center": "str", "window_close": "str",
+    "window_full_screen": "bool", "window_minimized": "bool", "window_maximized": "bool",
+    "window_minimizable": "bool", "window_maximizable": "bool", "window_always_on_top": "bool",
+    "window_resizable": "bool", "window_movable": "bool", "window_frameless": "bool",
+    "window_title_bar_hidden": "bool", "window_title_bar_buttons_hidden": "bool",
+    "window_skip_task_bar": "bool", "window_prevent_close": "bool", "window_focused": "bool",
+    "window_visible": "bool", "window_progress_bar": "float",
+}
+
+GESTURES = [
+    ("tap", "ControlEvent"), ("tap_down", "TapEvent"), ("tap_up", "TapEvent"),
+    ("secondary_tap", "ControlEvent"), ("secondary_tap_down", "TapEvent"),
+    ("secondary_tap_up", "TapEvent"), ("long_press_start", "LongPressEvent"),
+    ("long_press_end", "LongPressEvent"), ("secondary_long_press_start", "LongPressEvent"),
+    ("secondary_long_press_end", "LongPressEvent"), ("double_tap", "ControlEvent"),
+    ("double_tap_down", "TapEvent"),
+    *[(f"{g}_{p}", f"Drag{p.capitalize()}Event")
+      for g in ("horizontal_drag", "vertical_drag", "pan") for p in ("start", "update", "end")],
+    ("scale_start", "ScaleStartEvent"), ("scale_update", "ScaleUpdateEvent"),
+    ("scale_end", "ScaleEndEvent"), ("multi_tap", "MultiTapEvent"),
+    ("multi_long_press", "ControlEvent"), ("scroll", "ScrollEvent"), ("hover", "HoverEvent"),
+    ("enter", "HoverEvent"), ("exit", "HoverEvent"),
+]
+
+DECLS: list[Decl] = [
+    # ---- navigation ----------------------------------------------------------
+    Decl("page", "PageProps", "The properties and events of the page and its window.",
+         props={"title": "str", "route": "str", "theme_mode": "ThemeMode", "theme": "dict[str, Any]",
+                "dark_theme": "dict[str, Any]", "platform": "str", "rtl": "bool", "adaptive": "bool",
+                "fonts": "dict[str, str]", "show_semantics_debugger": "bool",
+                "locale_configuration": "dict[str, Any]", "width": "float", "height": "float",
+                "platform_brightness": "str", "media": "dict[str, Any]", **WINDOW},
+         events={"resize": "ResizeEvent", "route_change": "RouteChangeEvent",
+                 "view_pop": "ControlEvent", "keyboard_event": "KeyboardEvent",
+                 "app_lifecycle_state_change": "ControlEvent", "window_event": "ControlEvent",
+                 "scroll": "ControlEvent"},
+         layout=False, strict=False, init=False, event_control="Page"),
+    Decl("view", "View", "One screen of the page's navigation stack.",
+         props={"route": "str", "bgcolor": "Color", "padding": "float | Padding", "spacing": "float",
+                "vertical_alignment": "MainAxisAlignment",
+                "horizontal_alignment": "CrossAxisAlignment", "scroll": "ScrollMode",
+                "auto_scroll": "bool", "fullscreen_dialog": "bool", "theme": "dict[str, Any]",
+                "theme_mode": "ThemeMode", "floating_action_button_location": "str"},
+         events={"scroll": "ControlEvent"},
+         slots=("appbar", "floatingactionbutton", "navigationbar", "bottomappbar"),
+         children="controls", positional=("route", "controls"), layout=False, strict=False),
+
+    # ---- layout --------------------------------------------------------------
+    Decl("container", "Container", "A box around one child: padding, colour, border, shape, clicks.",
+         props={"padding": "float | Padding", "margin": "float | Padding", "alignment": "Alignment",
+                "bgcolor": "Color", "gradient": "Gradient", "blend_mode": "str", "image_src": "str",
+                "image_src_base64": "str", "image_fit": "ImageFit", "image_repeat": "ImageRepeat",
+                "image_opacity": "float", "border": "Border", "border_radius": "float | BorderRadius",
+                "shape": "BoxShape", "shadow": "BoxShadow | list[BoxShadow]",
+                "clip_behavior": "ClipBehavior", "blur": "float | dict[str, float]",
+                "animate": "int | bool | Animation", "ink": "bool", "ink_color": "Color",
+                "url": "str", "url_target": "str"},
+         events={"click": "ControlEvent", "long_press": "ControlEvent", "hover": "ToggleEvent",
+                 "tap_down": "TapEvent"},
+         slots=("content",), positional=("content",)),
+    Decl("column", "Column", "Children one below the other.", props=dict(FLEX),
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
+    Decl("row", "Row", "Children side by side.", props=dict(FLEX),
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
+    Decl("stack", "Stack", "Children on top of each other, placed by left/top/right/bottom.",
+         props={"clip_behavior": "ClipBehavior", "alignment": "Alignment", "fit": "str"},
+         children="controls", positional=("controls",)),
+    Decl("responsiverow", "ResponsiveRow", "A row whose children take `col` of 12 columns.",
+         props={"columns": "int | dict[str, int]", "spacing": "float | dict[str, float]",
+                "run_spacing": "float | dict[str, float]", "alignment": "MainAxisAlignment",
+                "vertical_alignment": "CrossAxisAlignment"},
+         children="controls", positional=("controls",)),
+
+    # ---- content -------------------------------------------------------------
+    Decl("text", "Text", "A text; `value` may be any value, shown as its text.",
+         props={"value": "Any", "style": "str | TextStyle", "theme_style": "str", "size": "float",
+                "weight": "FontWeight | str", "italic": "bool", "font_family": "str",
+                "color": "Color", "bgcolor": "Color", "text_align": "TextAlign", "max_lines": "int",
+                "overflow": "TextOverflow", "no_wrap": "bool", "selectable": "bool",
+                "semantics_label": "str"},
+         positional=("value",)),
+    Decl("icon", "Icon", "An icon by name (\"home\", \"cupertino_heart\").",
+         props={"name": "str", "size": "float", "color": "Color", "semantics_label": "str"},
+         positional=("name",)),
+    Decl("image", "Image", "A picture from an asset, a URL, inline SVG or base64 bytes.",
+         props={"src": "str", "src_base64": "str", "fit": "ImageFit", "repeat": "ImageRepeat",
+                "color": "Color", "color_blend_mode": "str", "filter_quality": "str",
+                "gapless_playback": "bool", "exclude_from_semantics": "bool",
+                "semantics_label": "str", "border_radius": "float | BorderRadius"},
+         slots=("error_content",), positional=("src",)),
+
+    # ---- text input ------------------------------------------------------------
+    Decl("textfield", "TextField", "A Material text field; `value` follows what the user types.",
+         props={**TEXT_INPUT, **DECORATION}, events=TEXT_INPUT_EVENTS, slots=("prefix", "suffix")),
+    Decl("cupertinotextfield", "CupertinoTextField", "An iOS-styled text field.",
+         props={**TEXT_INPUT, **DECORATION, "placeholder_text": "str",
+                "placeholder_style": "TextStyle", "prefix_visibility_mode": "VisibilityMode",
+                "suffix_visibility_mode": "VisibilityMode", "clear_button_semantics_label": "str",
+                "gradient": "Gradient", "shadow": "BoxShadow | list[BoxShadow]",
+                "blend_mode": "str"},
+         events=TEXT_INPUT_EVENTS, slots=("prefix", "suffix")),
+    Decl("dropdown", "Dropdown", "A Material dropdown; `value` is the picked option's key (or text).",
+         props={"value": "str", "autofocus": "bool", "focus": "str", "alignment": "Alignment",
+                "text_size": "float", "color": "Color", "focused_color": "Color",
+                "text_style": "TextStyle", "icon_enabled_color": "Color",
+                "icon_disabled_color": "Color", "icon_size": "float", "enable_feedback": "bool",
+                "elevation": "int", "padding": "float | Padding", "item_height": "float",
+                "max_menu_height": "float",
+                # "icon" is the arrow's slot here, not the decoration's icon name.
+                **{k: v for k, v in DECORATION.items() if k != "icon"}},
+         events={"change": "ControlEvent", "click": "ControlEvent", **FOCUS_EVENTS},
+         slots=("icon", "hint", "prefix", "suffix"), children="options"),
+    Decl("dropdownoption", "DropdownOption", "One option of a Dropdown: `key` is its value, `text` "
+         "what it shows (either one stands for both).",
+         props={"key": "str", "text": "str", "alignment": "Alignment"},
+         events={"click": "ControlEvent"}, positional=("key",), layout=False),
+
+    # ---- buttons ---------------------------------------------------------------
+    Decl("elevatedbutton", "ElevatedButton", "A Material elevated button.",
+         props={**BUTTON, "bgcolor": "Color", "color": "Color", "elevation": "float"},
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
+    Decl("outlinedbutton", "OutlinedButton", "A Material outlined button.", props=BUTTON,
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
+    Decl("textbutton", "TextButton", "A Material text button.", props=BUTTON,
+         events=BUTTON_EVENTS, slots=("content",), positional=("text",)),
+    Decl("iconbutton", "IconButton", "A Material icon button (selectable when `selected` is set).",
+         props={"icon": "str", "icon_color": "Color", "icon_size": "float", "selected": "bool",
+                "selected_icon": "str", "selected_icon_color": "Color", "bgcolor": "Color",
+                "highlight_color": "Color", "style": "dict[str, Any]", "autofocus": "bool",
+                "focus": "str", "url": "str", "url_target": "str"},
+         events={"click": "ControlEvent", **FOCUS_EVENTS}, slots=("content",), positional=("icon",)),
+    Decl("floatingactionbutton", "FloatingActionButton", "A Material floating action button.",
+         props={"text": "str", "icon": "str", "bgcolor": "Color", "foreground_color": "Color",
+                "elevation": "float", "mini": "bool", "shape": "Shape", "autofocus": "bool",
+                "url": "str", "url_target": "str", "clip_behavior": "ClipBehavior"},
+         events={"click": "ControlEvent"}, slots=("content",), positional=("text",)),
+    Decl("cupertinobutton", "CupertinoButton", "An iOS-styled button.",
+         props={"text": "str", "icon": "str", "icon_color": "Color", "bgcolor": "Color",
+                "color": "Color", "disabled_color": "Color", "opacity_on_click": "float",
+                "min_size": "float", "padding": "float | Padding",
+                "border_radius": "float | BorderRadius", "alignment": "Alignment",
+                "url": "str", "url_target": "str"},
+         events={"click": "ControlEvent"}, slots=("content",), positional=("text",)),
+
+    # ---- toggles and sliders ------------------------------------------------------
+    Decl("checkbox", "Checkbox", "A Material checkbox; with `tristate` its value may be None.",
+         props={"value": "bool", "tristate": "bool", **LABEL, "autofocus": "bool",
+                "is_error": "bool", "semantics_label": "str", "shape": "Shape",
+                "splash_radius": "float", "active_color": "Color", "focus_color": "Color",
+                "hover_color": "Color", "check_color": "Color", "fill_color": "Color | dict[str, Color]",
+                "overlay_color": "Color | dict[str, Color]", "border_side": "BorderSide",
+                "visual_density": "str", "mouse_cursor": "str"},
+         events={"change": "ToggleEvent", **FOCUS_EVENTS}),
+    Decl("switch", "Switch", "A Material switch.",
+         props={"value": ("bool", False), **LABEL, "autofocus": "bool", "active_color": "Color",
+                "active_track_color": "Color", "inactive_thumb_color": "Color",
+                "inactive_track_color": "Color", "thumb_color": "Color | dict[str, Color]",
+                "track_color": "Color | dict[str, Color]",
+                "track_outline_color": "Color | dict[str, Color]", "focus_color": "Color",
+                "hover_color": "Color", "overlay_color": "Color | dict[str, Color]",
+                "splash_radius": "float", "mouse_cursor": "str"},
+         events={"change": "ToggleEvent", **FOCUS_EVENTS}),
+    Decl("radiogroup", "RadioGroup", "Holds radios in its content; `value` is the selected radio's.",
+         props={"value": "str"}, events={"change": "ControlEvent"}, slots=("content",),
+         positional=("content",), layout=False),
+    Decl("radio", "Radio", "A Material radio button; it belongs to the enclosing RadioGroup.",
+         props={"value": "str", **LABEL, "autofocus": "bool", "toggleable": "bool",
+                "active_color": "Color", "focus_color": "Color", "hover_color": "Color",
+                "fill_color": "Color | dict[str, Color]",
+                "overlay_color": "Color | dict[str, Color]", "splash_radius": "float",
+                "visual_density": "str", "mouse_cursor": "str"},
+         events=dict(FOCUS_EVENTS)),
+    Decl("slider", "Slider", "A Material slider from `min` to `max`.",
+         props={"value": ("float", 0.0), "min": ("float", 0.0), "max": ("float", 1.0),
+                "divisions": "int", "round": "int", "label": "str", "autofocus": "bool",
+                "interaction": "SliderInteraction", "active_color": "Color",
+                "inactive_color": "Color", "thumb_color": "Color",
+                "secondary_active_color": "Color", "secondary_track_value": "float",
+                "overlay_color": "Color | dict[str, Color]", "mouse_cursor": "str"},
+         events={"change": "ControlEvent", "change_start": "SliderEvent",
+                 "change_end": "SliderEvent", **FOCUS_EVENTS}),
+    Decl("rangeslider", "RangeSlider", "A Material slider with two thumbs.",
+         props={"start_value": ("float", 0.0), "end_value": ("float", 0.0), "min": ("float", 0.0),
+                "max": ("float", 1.0),
+                "divisions": "int", "round": "int", "label": "str", "active_color": "Color",
+                "inactive_color": "Color", "overlay_color": "Color | dict[str, Color]"},
+         events={"change": "ControlEvent", "change_start": "ControlEvent",
+                 "change_end": "ControlEvent"}),
+    Decl("cupertinocheckbox", "CupertinoCheckbox", "An iOS-styled checkbox.",
+         props={"value": "bool", "tristate": "bool", **LABEL, "autofocus": "bool",
+                "active_color": "Color", "check_color": "Color", "focus_color": "Color",
+                "fill_color": "Color | dict[str, Color]", "inactive_color": "Color",
+                "shape": "Shape", "border_side": "BorderSide"},
+         events={"change": "ToggleEvent", **FOCUS_EVENTS}),
+    Decl("cupertinoswitch", "CupertinoSwitch", "An iOS-styled switch.",
+         props={"value": ("bool", False), **LABEL, "autofocus": "bool", "active_color": "Color",
+                "track_color": "Color", "thumb_color": "Color", "focus_color": "Color",
+                "on_label_color": "Color", "off_label_color": "Color"},
+         events={"change": "ToggleEvent", **FOCUS_EVENTS}),
+    Decl("cupertinoradio", "CupertinoRadio", "An iOS-styled radio; it belongs to the enclosing RadioGroup.",
+         props={"value": "str", **LABEL, "autofocus": "bool", "toggleable": "bool",
+                "active_color": "Color", "inactive_color": "Color", "fill_color": "Color",
+                "focus_color": "Color", "use_checkmark_style": "bool"},
+         events=dict(FOCUS_EVENTS)),
+    Decl("cupertinoslider", "CupertinoSlider", "An iOS-styled slider.",
+         props={"value": ("float", 0.0), "min": ("float", 0.0), "max": ("float", 1.0),
+                "divisions": "int", "active_color": "Color", "thumb_color": "Color"},
+         events={"change": "ControlEvent", "change_start": "SliderEvent",
+                 "change_end": "SliderEvent", **FOCUS_EVENTS}),
+
+    # ---- gestures and accessibility ------------------------------------------------
+    Decl("gesturedetector", "GestureDetector", "Reports pointer gestures on its content; a handler "
+         "switches its gesture on.",
+         props={"mouse_cursor": "str", "drag_interval": "int", "hover_interval": "int",
+                "multi_tap_touches": "int"},
+         events=dict(GESTURES), slots=("content",), positional=("content",)),
+    Decl("semantics", "Semantics", "Describes its content to assistive technologies.",
+         props={"label": "str", "value": "str", "hint": "str", "tooltip": "str",
+                "increased_value": "str", "decreased_value": "str", "on_tap_hint": "str",
+                "on_long_press_hint": "str", "button": "bool", "checked": "bool",
+                "toggled": "bool", "selected": "bool", "expanded": "bool", "focusable": "bool",
+                "focused": "bool", "header": "bool", "hidden": "bool", "image": "bool",
+                "link": "bool", "multiline": "bool", "obscured": "bool", "read_only": "bool",
+                "slider": "bool", "text_field": "bool", "live_region": "bool",
+                "max_value_length": "int", "container": "bool", "exclude_semantics": "bool"},
+         events={name: "ControlEvent" for name in (
+             "click", "long_press", "increase", "decrease", "dismiss", "scroll_left",
+             "scroll_right", "scroll_up", "scroll_down", "copy", "cut", "paste",
+             "move_cursor_forward_by_character", "move_cursor_backward_by_character",
+             "did_gain_accessibility_focus", "did_lose_accessibility_focus")},
+         slots=("content",), positional=("content",)),
+]
+
+BY_TYPE = {d.type: d for d in DECLS}
+
+
+def prop_type(spec: str | tuple[str, Any]) -> tuple[str, Any]:
+    """(annotation, default) of a property spec."""
+    return (spec, None) if isinstance(spec, str) else spec
+
+
+def all_props(decl: Decl) -> Props:
+    props: Props = {**BASE, **(LAYOUT if decl.layout else {})}
+    props.update(decl.props)
+    return props
+
+
+def all_events(decl: Decl) -> dict[str, str]:
+    return {**(LAYOUT_EVENTS if decl.layout else {}), **decl.events}
