@@ -23,6 +23,22 @@ if ((${#py_dirs[@]})); then
   [ "${PIPESTATUS[0]}" = 0 ] || status=1
 fi
 
+# Each fuzz target for a minute from its seeds, in a fresh corpus (scripts/fuzz.sh builds
+# ./build-fuzz first): a crash, a sanitizer report or an unexpected exception fails the suite.
+fuzz_passed=0; fuzz_failed=0
+for target in session_stream property_decoders; do
+  corpus=$(mktemp -d)
+  if DORVO_FUZZ_CORPUS="$corpus" bash scripts/fuzz.sh "$target" 60 >/tmp/dorvo-fuzz-$target.log 2>&1; then
+    fuzz_passed=$((fuzz_passed + 1))
+    echo "fuzz $target: passed ($(grep -E '^#[0-9]+.*DONE' /tmp/dorvo-fuzz-$target.log | tail -1))"
+  else
+    fuzz_failed=$((fuzz_failed + 1)); status=1
+    tail -n 60 /tmp/dorvo-fuzz-$target.log
+    echo "fuzz $target: FAILED (log: /tmp/dorvo-fuzz-$target.log, input: fuzz/artifacts/$target/)"
+  fi
+  rm -rf "$corpus"
+done
+
 # One closing line over every runner.
 ct_total=$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' /tmp/dorvo-ctest.log | tail -1)
 ct_failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of.*/\1/p' /tmp/dorvo-ctest.log | tail -1)
@@ -32,8 +48,8 @@ if ((${#py_dirs[@]})); then
   py_failed=$(grep -oE '[0-9]+ (failed|error)' /tmp/dorvo-pytest.log | grep -oE '[0-9]+' | paste -sd+ | bc 2>/dev/null || echo 0)
 fi
 ct_total=${ct_total:-0}; ct_failed=${ct_failed:-0}
-passed=$(( ct_total - ct_failed + ${py_passed:-0} ))
-failed=$(( ct_failed + ${py_failed:-0} ))
+passed=$(( ct_total - ct_failed + ${py_passed:-0} + fuzz_passed ))
+failed=$(( ct_failed + ${py_failed:-0} + fuzz_failed ))
 [ $status = 0 ] || [ $failed -gt 0 ] || failed=1
 echo "all suites: $passed passed, $failed failed"
 exit $status
