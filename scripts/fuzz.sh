@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan + UBSan; CMake preset "fuzz", ./build-fuzz) and runs
 # one of them.
-#   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]   fuzz for that long
+#   scripts/fuzz.sh TARGET FILE...                          run these inputs once (reproduce)
 #   TARGET: session_stream or property_decoders (the "fuzz_" prefix may be given).
 # The corpus grows in fuzz/corpus/TARGET (git-ignored; $DORVO_FUZZ_CORPUS chooses another folder)
-# and starts from fuzz/seeds/TARGET. Crashes and their inputs go to fuzz/artifacts/TARGET/; a
-# crash makes the script fail. Reproduce one with: build-fuzz/fuzz/fuzz_TARGET FILE
+# and starts from fuzz/seeds/TARGET and the saved inputs of fuzz/regressions/TARGET. Crashes and
+# their inputs go to fuzz/artifacts/TARGET/; a crash makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -ge 2 ] || { echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: scripts/fuzz.sh TARGET SECONDS|FILE... [libFuzzer options...]" >&2; exit 2; }
 target=${1#fuzz_}; seconds=$2; shift 2
 case "$target" in session_stream|property_decoders) ;; *) echo "fuzz: unknown target $target" >&2; exit 2;; esac
 BUILD_DIR=build-fuzz
 
 # The build shares the machine-wide lock of scripts/build.sh; the run itself does not hold it.
-(
+# Reproducing inputs uses the targets as they are when they exist.
+reproduce=; [ -e "$seconds" ] && reproduce=1
+[ -n "$reproduce" ] && [ -x "$BUILD_DIR/fuzz/fuzz_$target" ] || (
   flock 9
   [ -f "$BUILD_DIR/build.ninja" ] || cmake --preset fuzz >/dev/null
   cmake --build "$BUILD_DIR" -j "${DORVO_JOBS:-2}" --target fuzz_session_stream fuzz_property_decoders
@@ -28,7 +31,9 @@ mkdir -p "$corpus" "$artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:leak_check_at_exit=0:allocator_may_return_null=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+if [ -n "$reproduce" ]; then exec "$BUILD_DIR/fuzz/fuzz_$target" "$seconds" "$@"; fi
 # Inputs up to the size of the largest seeds; property values are short.
 max_len=16384; [ "$target" = property_decoders ] && max_len=4096
 exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=$max_len \
-  -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target"
+  -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target" \
+  $(ls -d "fuzz/regressions/$target" 2>/dev/null)
