@@ -229,6 +229,26 @@ def hand_written_streams() -> dict[str, bytes]:
     }
 
 
+SOURCE_STRING = re.compile(r'"((?:[^"\\\n]|\\.){2,40})"')
+JSON_TOKENS = ['{', '}', '[', ']', ':', ',', '""', 'null', 'true', 'false', '-1', '0.5', '1e308', '"#"', '"0x"']
+
+
+def dictionary(folders: list[str]) -> list[str]:
+    """A libFuzzer dictionary: JSON's tokens and the names the code compares texts with (property
+    names, JSON keys, enum names), each also as a quoted JSON string."""
+    words = set()
+    for folder in folders:
+        for path in sorted((ROOT / folder).rglob("*.cpp")):
+            for m in SOURCE_STRING.finditer(path.read_text()):
+                word = m.group(1)
+                if re.fullmatch(r"[A-Za-z_][A-Za-z0-9_.,]*", word):
+                    words.add(word)
+    entries = [json.dumps(t) for t in JSON_TOKENS]
+    for word in sorted(words):
+        entries += [json.dumps(word), json.dumps(json.dumps(word))]
+    return entries
+
+
 def write(folder: Path, seeds: dict[str, bytes]) -> None:
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in seeds.items():
@@ -251,6 +271,10 @@ def main() -> None:
     values = property_values(traffic) | decoder_values_from_tests() | set(HAND_WRITTEN_DECODER_VALUES)
     write(out / "property_decoders",
           {hashlib.sha1(v.encode()).hexdigest()[:16]: v.encode() for v in sorted(values)})
+    dictionaries = {"session_stream": ["src/core/protocol", "src/core/store", "src/ui/controls", "src/ui/element"],
+                    "property_decoders": ["src/core/decode", "src/core/theme"]}
+    for target, folders in dictionaries.items():
+        (out.parent / f"{target}.dict").write_text("\n".join(dictionary(folders)) + "\n")
     print(f"make_seeds: {len(sessions)} session streams, {len(values)} property values in {out}")
 
 

@@ -35,5 +35,6 @@ if [ -n "$reproduce" ]; then exec "$BUILD_DIR/fuzz/fuzz_$target" "$seconds" "$@"
 # Inputs up to the size of the largest seeds; property values are short.
 max_len=16384; [ "$target" = property_decoders ] && max_len=4096
 exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=$max_len \
+  -dict="fuzz/$target.dict" \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target" \
   $(ls -d "fuzz/regressions/$target" 2>/dev/null)
