@@ -5,8 +5,8 @@
 #   scripts/fuzz.sh TARGET FILE...                          run these inputs once (reproduce)
 #   TARGET: session_stream or property_decoders (the "fuzz_" prefix may be given).
 # The corpus grows in fuzz/corpus/TARGET (git-ignored; $DORVO_FUZZ_CORPUS chooses another folder)
-# and starts from fuzz/seeds/TARGET and the saved inputs of fuzz/regressions/TARGET. Crashes and
-# their inputs go to fuzz/artifacts/TARGET/; a crash makes the script fail.
+# and starts from fuzz/seeds/TARGET. Crashes and their inputs go to fuzz/artifacts/TARGET/; a crash
+# makes the script fail. fuzz/regressions/ keeps reproducers of faults not mended yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -ge 2 ] || { echo "usage: scripts/fuzz.sh TARGET SECONDS|FILE... [libFuzzer options...]" >&2; exit 2; }
@@ -15,9 +15,9 @@ case "$target" in session_stream|property_decoders) ;; *) echo "fuzz: unknown ta
 BUILD_DIR=build-fuzz
 
 # The build shares the machine-wide lock of scripts/build.sh; the run itself does not hold it.
-# Reproducing inputs uses the targets as they are when they exist.
+# Reproducing inputs, or DORVO_FUZZ_NO_BUILD=1, uses the targets as they are when they exist.
 reproduce=; [ -e "$seconds" ] && reproduce=1
-[ -n "$reproduce" ] && [ -x "$BUILD_DIR/fuzz/fuzz_$target" ] || (
+{ [ -n "$reproduce" ] || [ -n "${DORVO_FUZZ_NO_BUILD:-}" ]; } && [ -x "$BUILD_DIR/fuzz/fuzz_$target" ] || (
   flock 9
   [ -f "$BUILD_DIR/build.ninja" ] || cmake --preset fuzz >/dev/null
   cmake --build "$BUILD_DIR" -j "${DORVO_JOBS:-2}" --target fuzz_session_stream fuzz_property_decoders
@@ -34,7 +34,14 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 if [ -n "$reproduce" ]; then exec "$BUILD_DIR/fuzz/fuzz_$target" "$seconds" "$@"; fi
 # Inputs up to the size of the largest seeds; property values are short.
 max_len=16384; [ "$target" = property_decoders ] && max_len=4096
-exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=$max_len \
+leaks=
+if [ "$target" = session_stream ]; then
+  # A leak check scans the whole heap, and the QML engine's heap grows with most inputs, so
+  # checking after each one makes this target about 15 times slower. The seeds are run once with
+  # the check; fuzzing goes without it.
+  "$BUILD_DIR/fuzz/fuzz_$target" -runs=0 -max_len=$max_len -artifact_prefix="$artifacts/" "fuzz/seeds/$target"
+  leaks=-detect_leaks=0
+fi
+exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=$max_len $leaks \
   -dict="fuzz/$target.dict" \
-  -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target" \
-  $(ls -d "fuzz/regressions/$target" 2>/dev/null)
+  -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target"

@@ -23,12 +23,13 @@ if ((${#py_dirs[@]})); then
   [ "${PIPESTATUS[0]}" = 0 ] || status=1
 fi
 
-# Each fuzz target for a minute from its seeds, in a fresh corpus (scripts/fuzz.sh builds
-# ./build-fuzz first): a crash, a sanitizer report or an unexpected exception fails the suite.
+# Each fuzz target for a minute from its seeds, in a fresh corpus and with a fixed seed, so that a
+# run repeats (scripts/fuzz.sh builds ./build-fuzz first): a crash, a sanitizer report or an
+# unexpected exception fails the suite.
 fuzz_passed=0; fuzz_failed=0
 for target in session_stream property_decoders; do
   corpus=$(mktemp -d)
-  if DORVO_FUZZ_CORPUS="$corpus" bash scripts/fuzz.sh "$target" 60 >/tmp/dorvo-fuzz-$target.log 2>&1; then
+  if DORVO_FUZZ_CORPUS="$corpus" bash scripts/fuzz.sh "$target" 60 -seed=1 >/tmp/dorvo-fuzz-$target.log 2>&1; then
     fuzz_passed=$((fuzz_passed + 1))
     echo "fuzz $target: passed ($(grep -E '^#[0-9]+.*DONE' /tmp/dorvo-fuzz-$target.log | tail -1))"
   else
