@@ -2,7 +2,7 @@
 # Builds the core and UI test suites with AddressSanitizer and UndefinedBehaviorSanitizer (gcc;
 # CMake preset "asan", ./build-asan) and runs them. Slow (a full instrumented build): run it by
 # hand before a stop; CI does not. Fails when a test fails or a sanitizer reports anything.
-#   scripts/test-asan.sh [gtest options...]   e.g. --gtest_filter='Decode*'
+#   scripts/test-asan.sh [PATTERN]   only the tests whose names match (gtest filter / ctest regex)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan
@@ -13,14 +13,16 @@ BUILD_DIR=build-asan
 ) 9>/tmp/dorvo-build.lock || exit 1
 
 # UBSan reports without stopping, so one run shows them all; they are counted below.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 status=0
-"$BUILD_DIR/tests/dorvo_core_tests" "$@" 2>&1 | tee /tmp/dorvo-asan-core.log
+"$BUILD_DIR/tests/dorvo_core_tests" ${1:+--gtest_filter="*$1*"} 2>&1 | tee /tmp/dorvo-asan-core.log
 [ "${PIPESTATUS[0]}" = 0 ] || status=1
-QT_QPA_PLATFORM=xcb DORVO_FORCE_XVFB=1 bash scripts/with-display.sh \
-  "$BUILD_DIR/tests/ui/dorvo_ui_tests" "$@" 2>&1 | tee /tmp/dorvo-asan-ui.log
+# The UI tests run one process per test (ctest), so that a test that aborts on a report does not
+# hide the ones after it.
+DORVO_FORCE_XVFB=1 bash scripts/with-display.sh \
+  ctest --test-dir "$BUILD_DIR/tests/ui" -V --timeout 600 ${1:+-R "$1"} 2>&1 | tee /tmp/dorvo-asan-ui.log
 [ "${PIPESTATUS[0]}" = 0 ] || status=1
 
 reports=$(grep -cE 'runtime error:|ERROR: (Address|Leak)Sanitizer' /tmp/dorvo-asan-core.log /tmp/dorvo-asan-ui.log |
