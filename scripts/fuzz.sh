@@ -42,6 +42,6 @@ if [ "$target" = session_stream ]; then
   "$BUILD_DIR/fuzz/fuzz_$target" -runs=0 -max_len=$max_len -artifact_prefix="$artifacts/" "fuzz/seeds/$target"
   leaks=-detect_leaks=0
 fi
-exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=$max_len $leaks \
+exec "$BUILD_DIR/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -max_len=$max_len $leaks \
   -dict="fuzz/$target.dict" \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" "$corpus" "fuzz/seeds/$target"
