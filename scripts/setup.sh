@@ -31,7 +31,7 @@ PACKAGES=(
   python3-pytest python3-websockets
   # fonts
   fonts-roboto fonts-inter fonts-noto-color-emoji
-  # npm packages (icon fonts)
+  # npm packages (icon fonts, test reference data)
   nodejs npm
 )
 
@@ -53,6 +53,7 @@ if ((${#missing[@]})); then
 fi
 
 if [ -f scripts/fetch-icon-fonts.sh ]; then bash scripts/fetch-icon-fonts.sh; fi
+if [ -f scripts/fetch-test-packages.sh ]; then bash scripts/fetch-test-packages.sh; fi
 
 [ "${1:-}" = "--no-build" ] && exit 0
 bash scripts/build.sh

@@ -1,14 +1,19 @@
 #!/usr/bin/python3
 """Pack a Dorvo app folder into an assets folder the client can run.
 
-    /usr/bin/python3 tools/pack.py APP_DIR OUT_DIR [--exe PATH [--symlink]]
+    /usr/bin/python3 tools/pack.py APP_DIR OUT_DIR [--name NAME] [--exe PATH [--symlink]]
 
 APP_DIR holds main.py (and any other modules) and optionally assets/. OUT_DIR
 receives app/app.zip, holding the modules compiled to .pyc (main.pyc first among
-them), the compiled dorvo kit and assets/ as it is, and app/app.zip.hash, the
-lower-case hex SHA-256 of the archive. With --exe the client executable is placed
-beside OUT_DIR, which must then be named "assets": the client looks for
-<its own folder>/assets/app/app.zip.
+them), the compiled dorvo kit and assets/ as it is; app/app.zip.hash, the
+lower-case hex SHA-256 of the archive; and app/app.zip.identity, the app's
+identity as JSON: {"name": NAME, "digest": <that SHA-256>}. The client unpacks
+each app (and each version of it) into a folder of its own named from the
+identity, and keeps the app's client storage under its name: give every app a
+name of its own. NAME defaults to APP_DIR's folder name; it may hold letters,
+digits, ".", "_" and "-" (at most 64, not starting with "."). With --exe the
+client executable is placed beside OUT_DIR, which must then be named "assets":
+the client looks for <its own folder>/assets/app/app.zip.
 
 The archive is reproducible: entries sorted, fixed timestamps, hash-based .pyc.
 Modules are compiled by the interpreter running this tool, which must be the
@@ -19,8 +24,10 @@ from __future__ import annotations
 
 import argparse
 import hashlib
+import json
 import os
 import py_compile
+import re
 import shutil
 import sys
 import tempfile
@@ -31,6 +38,7 @@ PYTHON_VERSION = (3, 11)
 KIT_DIR = Path(__file__).resolve().parent.parent / "sdk" / "python" / "dorvo"
 FIXED_TIME = (1980, 1, 1, 0, 0, 0)
 SKIPPED_DIRS = {"__pycache__", ".git", ".venv", "venv"}
+NAME_PATTERN = re.compile(r"[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}")
 
 
 class PackError(Exception):
@@ -43,6 +51,20 @@ def check_interpreter(version: tuple[int, ...] = tuple(sys.version_info)) -> Non
             f"pack.py must run on Python {PYTHON_VERSION[0]}.{PYTHON_VERSION[1]} (the client's "
             f"interpreter: .pyc files load only on the version that wrote them), not {version[0]}.{version[1]}: "
             f"use /usr/bin/python3")
+
+
+def app_name(app_dir: Path, name: str | None = None) -> str:
+    """The app's name: `name` when given (it must be valid), else the folder's name with
+    every character that is not allowed replaced by "_"."""
+    if name is not None:
+        if not NAME_PATTERN.fullmatch(name):
+            raise PackError(f"app name not allowed: {name!r} (letters, digits, '.', '_' and '-', "
+                            f"at most 64, not starting with '.')")
+        return name
+    derived = re.sub(r"[^A-Za-z0-9._-]", "_", Path(app_dir).resolve().name)[:64]
+    if not derived or derived.startswith("."):
+        derived = "_" + derived[1:] if derived else "app"
+    return derived
 
 
 def _entry_name(relative: Path) -> str:
@@ -113,10 +135,12 @@ def write_zip(entries: dict[str, bytes], target: Path) -> None:
             archive.writestr(info, entries[name])
 
 
-def pack(app_dir: Path, out_dir: Path, exe: Path | None = None, symlink: bool = False) -> Path:
-    """Write <out_dir>/app/app.zip and its .hash; returns the archive's path."""
+def pack(app_dir: Path, out_dir: Path, exe: Path | None = None, symlink: bool = False,
+         name: str | None = None) -> Path:
+    """Write <out_dir>/app/app.zip, its .hash and its .identity; returns the archive's path."""
     check_interpreter()
     app_dir, out_dir = Path(app_dir), Path(out_dir)
+    name = app_name(app_dir, name)
     if exe is not None:
         if out_dir.resolve().name != "assets":
             raise PackError(f"with --exe the output folder must be named 'assets' "
@@ -132,6 +156,7 @@ def pack(app_dir: Path, out_dir: Path, exe: Path | None = None, symlink: bool = 
     digest = hashlib.sha256(partial.read_bytes()).hexdigest()
     os.replace(partial, archive)
     (app_out / "app.zip.hash").write_text(digest)
+    (app_out / "app.zip.identity").write_text(json.dumps({"name": name, "digest": digest}) + "\n")
     if exe is not None:
         _place_executable(Path(exe), out_dir.resolve().parent, symlink)
     return archive
@@ -158,11 +183,12 @@ def main(argv: list[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("app_dir", type=Path, help="folder with main.py and optional assets/")
     parser.add_argument("out_dir", type=Path, help="assets folder to write (app/app.zip, app/app.zip.hash)")
+    parser.add_argument("--name", help="the app's name (default: app_dir's folder name)")
     parser.add_argument("--exe", type=Path, help="dorvo executable to place beside out_dir")
     parser.add_argument("--symlink", action="store_true", help="link the executable instead of copying it")
     args = parser.parse_args(argv)
     try:
-        archive = pack(args.app_dir, args.out_dir, args.exe, args.symlink)
+        archive = pack(args.app_dir, args.out_dir, args.exe, args.symlink, args.name)
     except PackError as e:
         print(f"pack.py: {e}", file=sys.stderr)
         return 2

@@ -16,6 +16,7 @@ Q_LOGGING_CATEGORY(dorvoLog, "dorvo", QtWarningMsg)
 namespace {
 
 int signalPipe[2] = {-1, -1};
+dorvo::Startup* runningStartup = nullptr;  // cleaned up before a signal ends the process
 
 void onSignal(int sig) {
   const char byte = char(sig);
@@ -32,6 +33,7 @@ void handleTerminationSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, [] {
     char sig = 0;
     [[maybe_unused]] auto n = ::read(signalPipe[0], &sig, 1);
+    if (runningStartup) runningStartup->cleanUpBeforeExit();
     std::fflush(nullptr);
     ::_exit(128 + sig);
   });
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
   handleTerminationSignals();
 
   dorvo::Startup startup(commandLine);
+  runningStartup = &startup;
   startup.start();
-  return app.exec();
+  const int status = app.exec();
+  runningStartup = nullptr;
+  return status;
 }

@@ -1,10 +1,13 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
 #include "core/log.h"
+#include "core/protocol/address.h"
 #include "host/archive/app_archive.h"
+#include "host/archive/app_identity.h"
 
 namespace dorvo {
 namespace {
@@ -19,7 +22,7 @@ SystemClock systemClock;
 }  // namespace
 
 Startup::Startup(const CommandLine& commandLine, QObject* parent)
-    : QObject(parent), commandLine_(commandLine), clientStorage_(std::make_unique<ClientStorage>()) {
+    : QObject(parent), commandLine_(commandLine) {
   view_.setTitle(QString());
   view_.resize(1280, 720);
   root_ = std::make_unique<RootView>(view_);
@@ -35,6 +38,7 @@ void Startup::start() {
   desktop_->setupDesktop();
   root_->showBlank();
   if (commandLine_.url) {
+    clientStorage_ = std::make_unique<ClientStorage>(ClientStorage::filePathForServer(*commandLine_.url));
     showApplication(*commandLine_.url, QString());
     return;
   }
@@ -48,21 +52,32 @@ void Startup::start() {
   runPythonApp(appDirectory);
 }
 
+void Startup::cleanUpBeforeExit() {
+  if (instanceFolder_) instanceFolder_->remove();
+}
+
 QString Startup::prepareApp() {
+  const AppIdentity identity = AppIdentity::read(commandLine_.assetsDir, QCoreApplication::applicationName());
   AppArchiveSettings settings;
   settings.assetsDir = commandLine_.assetsDir;
   settings.cacheRoot = defaultCacheRoot();
-  settings.identity = AppIdentity::fromApplication();
+  settings.folderName = identity.folderName();
   const QString appDirectory = AppArchive(settings).extractAssetZip();
-  if (!QDir::setCurrent(appDirectory))
-    throw std::runtime_error("Cannot change to the app directory " + appDirectory.toStdString());
+  instanceFolder_ = std::make_unique<InstanceFolder>(appDirectory);
+  if (!QDir::setCurrent(instanceFolder_->path()))
+    throw std::runtime_error("Cannot change to the working folder " + instanceFolder_->path().toStdString());
+  clientStorage_ = std::make_unique<ClientStorage>(identity.packed ? ClientStorage::filePathForApp(identity.storageName())
+                                                                   : ClientStorage::defaultFilePath());
   setEnvironmentVariable(environmentVariables_, "DORVO_PLATFORM", "macos");
   setEnvironmentVariable(environmentVariables_, "DORVO_SERVER_UDS_PATH", kPageUrl);
   return appDirectory;
 }
 
 void Startup::runPythonApp(const QString& appDirectory) {
-  run_ = std::make_unique<PythonAppRun>();
+  run_ = std::make_unique<PythonAppRun>(nullptr, [this](int status) {
+    cleanUpBeforeExit();
+    exitProcessNow(status);
+  });
   connect(run_.get(), &PythonAppRun::finished, this, [this](const PythonRunResult& result) {
     shell_.reset();
     if (services_) services_->close();
@@ -73,9 +88,12 @@ void Startup::runPythonApp(const QString& appDirectory) {
 }
 
 void Startup::showApplication(const QString& pageUrl, const QString& assetsDir) {
+  UrlLauncherService::Options launcherOptions;
+  launcherOptions.remoteServer = isRemoteServerAddress(pageUrl.toStdString());
+  urlLauncher_ = std::make_unique<UrlLauncherService>(std::move(launcherOptions));
   Ports platform;
   platform.clipboard = &clipboard_;
-  platform.urlLauncher = &urlLauncher_;
+  platform.urlLauncher = urlLauncher_.get();
   platform.clientStorage = clientStorage_.get();
   platform.window = desktop_.get();
   platform.clock = &systemClock;

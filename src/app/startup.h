@@ -1,11 +1,13 @@
 #pragma once
-// The start-up sequence: prepare the window, unpack the app, fill the Python program's
-// environment, start it with the exit-code server, and show the application while it runs.
+// The start-up sequence: prepare the window, unpack the app, give this instance its own working
+// folder and the app its own client storage, fill the Python program's environment, start it
+// with the exit-code server, and show the application while it runs.
 #include <QObject>
 #include <QQuickView>
 #include <memory>
 
 #include "app/command_line.h"
+#include "host/python/instance_folder.h"
 #include "host/python/kalder.h"
 #include "host/python/python_app_run.h"
 #include "host/services/client_storage.h"
@@ -25,6 +27,8 @@ class Startup : public QObject {
   ~Startup() override;
 
   void start();
+  // Removes this instance's working folder; for the process's ends by _exit.
+  void cleanUpBeforeExit();
 
  private:
   // Unpacks the app and fills the environment; returns the app directory. Throws on failure.
@@ -37,8 +41,9 @@ class Startup : public QObject {
   std::unique_ptr<RootView> root_;
   std::unique_ptr<DesktopWindow> desktop_;
   ClipboardService clipboard_;
-  UrlLauncherService urlLauncher_;
+  std::unique_ptr<UrlLauncherService> urlLauncher_;
   std::unique_ptr<ClientStorage> clientStorage_;
+  std::unique_ptr<InstanceFolder> instanceFolder_;
   EnvironmentVariables environmentVariables_;
   std::unique_ptr<PythonAppRun> run_;
   std::unique_ptr<DorvoAppServices> services_;

@@ -95,3 +95,40 @@ TEST(Address, PrivateIpLiterals) {
   };
   for (const auto& c : cases) EXPECT_EQ(isPrivateIpLiteral(c.host), c.isPrivate) << c.host;
 }
+
+TEST(Address, RemoteServerAddresses) {
+  struct Case { const char* address; bool remote; };
+  const Case cases[] = {
+      // Unix-domain socket paths are this machine's, whatever they look like.
+      {"dorvo.sock", false}, {"/run/app/dorvo.sock", false}, {"", false}, {"ws://example.com", false},
+      {"relative/192.168.0.1:80", false},
+      // Loopback hosts.
+      {"tcp://127.0.0.1:8550", false}, {"tcp://127.45.6.7:1", false}, {"http://localhost:8550/", false},
+      {"https://LocalHost/app", false}, {"http://localhost.:8550", false}, {"http://[::1]:8550/", false},
+      {"tcp://[0:0:0:0:0:0:0:1]:9", false}, {"http://[::ffff:127.0.0.1]/", false},
+      {"http://user@127.0.0.1:80/", false},
+      // Other machines, private networks included.
+      {"tcp://192.168.1.5:8550", true}, {"tcp://10.0.0.1:1", true}, {"http://172.16.0.1/", true},
+      {"https://example.com/app", true}, {"http://8.8.8.8/", true}, {"tcp://[fe80::1]:1", true},
+      {"tcp://[::ffff:10.0.0.1]:1", true}, {"http://[::]:80/", true}, {"tcp://0.0.0.0:8550", true},
+      {"http://localhost.example.com/", true}, {"http://127.0.0.1.example.com/", true},
+      {"http://mylocalhost/", true}, {"tcp://127.1:80", true},
+      // Not readable with certainty: remote.
+      {"tcp://host:port", true}, {"tcp://:8550", true}, {"http://", true}, {"tcp://[::1:80", true},
+      {"http://a@evil.example@127.0.0.1/", true}, {"http://127.0.0.1\\@evil.example/", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isRemoteServerAddress(c.address), c.remote) << c.address;
+}
+
+TEST(Address, UrlsARemoteServerMayLaunch) {
+  struct Case { const char* url; bool allowed; };
+  const Case cases[] = {
+      {"https://example.com/", true},   {"http://example.com/a?b#c", true}, {"HTTPS://EXAMPLE.COM", true},
+      {"mailto:someone@example.com", true}, {"  https://example.com  ", true},
+      {"file:///etc/passwd", false},    {"FILE:///home", false},              {"/etc/passwd", false},
+      {"ftp://example.com/", false},    {"javascript:alert(1)", false},       {"x-scheme-handler:run", false},
+      {"smb://server/share", false},    {"", false},                          {"://x", false},
+      {"httpx://example.com", false},   {"http", false},                      {"\x01https://example.com", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isUrlLaunchableForRemoteServer(c.url), c.allowed) << c.url;
+}

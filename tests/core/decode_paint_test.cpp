@@ -50,6 +50,14 @@ TEST(DecodeGradient, RadialAndSweepMembers) {
   EXPECT_EQ(s->endAngle, 0);
   EXPECT_EQ(s->tileMode, TileMode::Clamp);
   EXPECT_EQ(s->effectiveStops(), (std::vector<double>{0.0, 0.5, 1.0}));
+  // Stops that do not pair with the colours are not read past their end: evenly spaced ones serve.
+  for (const char* stops : {"[0.5]", "[0.1, 0.2, 0.3, 0.4]"}) {
+    const std::string text = std::string(R"({"type": "linear", "colors": ["red", "blue", "red"], "stops": )") +
+                             stops + R"(, "begin": {"x": -1, "y": 0}, "end": {"x": 1, "y": 0}})";
+    auto odd = gradientFromJSON(nullptr, json(text.c_str()));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->effectiveStops(), (std::vector<double>{0.0, 0.5, 1.0})) << stops;
+  }
 }
 
 TEST(DecodeGradient, UnknownTypeIsNothingButMalformedIsAnError) {

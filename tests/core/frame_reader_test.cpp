@@ -102,6 +102,30 @@ TEST(FrameReader, OversizeFrameIsAProtocolError) {
   EXPECT_FALSE(reader.feed(header(0xFFFFFFFF), [](std::string&&) { FAIL(); }));
 }
 
+TEST(FrameReader, BufferGrowsWithTheBytesThatArriveNotWithTheAnnouncedLength) {
+  // A peer announcing the largest allowed frame and sending a trickle costs only the trickle.
+  FrameReader reader;
+  const auto never = [](std::string&&) { FAIL() << "the frame is not complete"; };
+  ASSERT_TRUE(reader.feed(header(FrameReader::kDefaultMaxFrameBytes), never));
+  EXPECT_LT(reader.bufferCapacity(), 1024u);
+  size_t received = 0;
+  for (size_t chunk : {size_t{1}, size_t{100}, size_t{4096}, size_t{1} << 20, size_t{3} << 20}) {
+    ASSERT_TRUE(reader.feed(std::string(chunk, 'x'), never));
+    received += chunk;
+    EXPECT_GE(reader.bufferCapacity(), received) << received;
+    EXPECT_LE(reader.bufferCapacity(), 4 * received + 1024) << received;  // in proportion to what arrived
+  }
+
+  // The completed frame still carries the parser's spare bytes, however it arrived.
+  for (size_t step : {size_t{1}, size_t{7}, size_t{64}, size_t{1000}}) {
+    Collector c;
+    const std::string frame = encodeFrame(std::string(5000, 'y'));
+    for (size_t at = 0; at < frame.size(); at += step) EXPECT_TRUE(c.feed(std::string_view(frame).substr(at, step)));
+    ASSERT_EQ(c.texts.size(), 1u) << step;
+    EXPECT_EQ(c.texts[0].size(), 5000u);
+  }
+}
+
 TEST(FrameReader, ThrowingHandlerDoesNotDisturbLaterFrames) {
   std::vector<std::string> lines;
   setLogSink([&](std::string_view line) { lines.emplace_back(line); });

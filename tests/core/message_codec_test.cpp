@@ -5,6 +5,7 @@
 #include "core/json/json_value.h"
 #include "core/protocol/frame_reader.h"
 #include "core/protocol/message.h"
+#include "core/protocol/message_parser.h"
 
 using namespace dorvo;
 
@@ -250,6 +251,27 @@ TEST(DecodeMessage, ParsesInPlaceWhenPaddingIsAvailable) {
   framed = text;
   EXPECT_EQ(decodeMessage(framed, framed.capacity()).action, MessageAction::updateControlProps);
   EXPECT_THROW(decodeMessage(std::string_view(buffer.data(), text.size() - 1), buffer.size()), DecodeError);
+}
+
+TEST(DecodeMessage, ParserGivesItsBuffersBackAfterALargeMessage) {
+  const std::string small = envelope("updateControlProps", R"({"props":[{"i":"_1","v":"1"}]})");
+  const std::string large =
+      envelope("updateControlProps", R"({"props":[{"i":"_1","v":")" + std::string(8 << 20, 'x') + R"("}]})");
+  const std::string broken = large.substr(0, large.size() - 1);
+  struct Case { const char* what; std::string text; bool valid; };
+  const Case cases[] = {{"large", large, true}, {"large and invalid", broken, false}};
+  for (const auto& c : cases) {
+    if (c.valid) {
+      const Message m = decodeMessage(c.text);
+      EXPECT_EQ(payloadOf<UpdateControlPropsPayload>(m).props[0].values[0].second.size(), size_t{8} << 20);
+    } else {
+      EXPECT_THROW(decodeMessage(c.text), DecodeError);
+    }
+    EXPECT_LE(messageParserCapacity(), kMessageParserKeptCapacity) << c.what;
+    // Small messages keep their buffers and still decode.
+    EXPECT_EQ(decodeMessage(small).action, MessageAction::updateControlProps) << c.what;
+    EXPECT_GT(messageParserCapacity(), 0u);
+  }
 }
 
 TEST(EncodeMessage, ExactTexts) {

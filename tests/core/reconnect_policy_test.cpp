@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/session/reconnect_policy.h"
 
 using namespace dorvo;
@@ -64,14 +66,26 @@ TEST(ReconnectPolicy, GivesUpAfterTheTimeout) {
   EXPECT_TRUE(nextReconnect(in).giveUp);
 }
 
-TEST(ReconnectPolicy, DoublingIsClamped) {
-  ReconnectInputs in;
-  in.transportIsLocal = false;
-  in.stateDelayMs = kMaxReconnectDelayMs / 2 + 1;
-  EXPECT_EQ(nextReconnect(in).delayMs, kMaxReconnectDelayMs);
-  in.stateDelayMs = kMaxReconnectDelayMs;
-  EXPECT_EQ(nextReconnect(in).delayMs, kMaxReconnectDelayMs);
-  in.stateDelayMs = 1000;
-  EXPECT_EQ(nextReconnect(in).delayMs, 2000);
-  EXPECT_EQ(delaysOf(in, 40, 1).back(), kMaxReconnectDelayMs);
+TEST(ReconnectPolicy, RemoteDelaysDoubleUpToTheCap) {
+  ReconnectInputs remote;
+  remote.transportIsLocal = false;
+  remote.transportDefaultMs = 500;
+  EXPECT_EQ(delaysOf(remote, 10, 1),
+            (std::vector<int64_t>{500, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000}));
+
+  struct Case { int64_t stateDelayMs; std::optional<int64_t> configuredMs; int64_t delayMs; };
+  const Case cases[] = {
+      {1000, std::nullopt, 2000},
+      {15'000, std::nullopt, 30'000},
+      {20'000, std::nullopt, kMaxRemoteReconnectDelayMs},
+      {kMaxReconnectDelayMs, std::nullopt, kMaxRemoteReconnectDelayMs},  // a huge state delay never overflows
+      {60'000, 60'000, 60'000},                  // a configured interval above the cap is kept
+      {int64_t{1} << 40, int64_t{1} << 40, kMaxReconnectDelayMs},  // and still fits a timer
+  };
+  for (const auto& c : cases) {
+    ReconnectInputs in = remote;
+    in.stateDelayMs = c.stateDelayMs;
+    in.configuredIntervalMs = c.configuredMs;
+    EXPECT_EQ(nextReconnect(in).delayMs, c.delayMs) << c.stateDelayMs;
+  }
 }

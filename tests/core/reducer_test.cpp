@@ -339,6 +339,40 @@ TEST(Reducer, PageMethods) {
   }
 }
 
+TEST(Reducer, RemoteServersMayLaunchOnlyWebAndMailAddresses) {
+  struct Case {
+    const char* pageUri;  // "": the state has no address
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://apps.example.com/", "https://docs.example/", true},
+      {"tcp://192.168.1.20:8550", "mailto:me@example.com", true},
+      {"https://apps.example.com/", "file:///etc/passwd", false},
+      {"tcp://192.168.1.20:8550", "/home/user/.ssh/id_rsa", false},
+      {"http://10.0.0.2/", "ssh://host", false},
+      // Servers on this machine keep every scheme.
+      {"dorvo.sock", "file:///tmp/report.pdf", true},
+      {"tcp://127.0.0.1:8550", "ssh://host", true},
+      {"http://localhost:8550/", "file:///tmp/x", true},
+      {"", "file:///tmp/x", true},
+  };
+  for (const auto& c : cases) {
+    FakePorts fakes;
+    fakes.urlLauncher.supportedSchemes = {"http", "https", "mailto", "file", "ssh"};
+    AppState state = loadedPage();
+    if (*c.pageUri) state.pageUri = c.pageUri;
+    Store store(fakes.ports(), state);
+    store.dispatch(invoke("launchUrl", {{"url", c.url}}));
+    EXPECT_EQ(fakes.urlLauncher.launched.size(), c.allowed ? 1u : 0u) << c.pageUri << " " << c.url;
+    store.dispatch(invoke("canLaunchUrl", {{"url", c.url}}, "", "m2"));
+    // A refused address is answered "false" without asking the desktop (which would say yes).
+    const std::string answer = c.allowed ? "true" : "false";
+    EXPECT_EQ(fakes.session.results(), Lines{R"({"method_id":"m2","result":")" + answer + R"(","error":null})"})
+        << c.pageUri << " " << c.url;
+  }
+}
+
 TEST(Reducer, PageMethodsWithoutPortsDoNothing) {
   FakeSession session;
   Ports ports;

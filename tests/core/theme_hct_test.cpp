@@ -16,7 +16,7 @@ using namespace dorvo;
 namespace {
 
 JsonValue loadReferenceSchemes() {
-  std::ifstream in(DORVO_SHARED_TESTDATA "/m3/tonal-spot-schemes.json");
+  std::ifstream in(DORVO_TONAL_SPOT_SCHEMES);
   std::stringstream text;
   text << in.rdbuf();
   return parseJsonValue(text.str());
@@ -34,7 +34,7 @@ std::string roleNameInFile(ColorRole role) {
 TEST(ThemeHct, TonalSpotSchemesMatchReferenceForEveryRole) {
   JsonValue file = loadReferenceSchemes();
   ASSERT_TRUE(file.get("schemes").isArray()) << "reference file missing or malformed";
-  ASSERT_GE(file.get("schemes").size(), 2u);
+  ASSERT_GE(file.get("schemes").size(), 20u);  // ten seeds or more, light and dark
   size_t compared = 0;
   for (const JsonValue& scheme : file.get("schemes").asArray()) {
     ASSERT_EQ(scheme.get("variant").asString(), "tonal_spot");

@@ -285,3 +285,39 @@ TEST(TreeActions, EditingInPlaceNeverReachesAStateSomeoneHolds) {
   EXPECT_EQ(attrOf(snapshot, "C", "value"), "2");
   EXPECT_EQ(attrOf(store.state(), "C", "value"), "3");
 }
+
+// Controls nobody else holds are changed where they lie (long lists and texts are not copied per
+// message); a rejected batch undoes those changes too, down to the last character.
+TEST(TreeActions, InPlaceEditsAreUndoneWhenTheBatchIsRejected) {
+  Store store(Ports{}, baseState());
+  auto values = [&] {
+    std::map<std::string, Control> out;
+    store.state().controls.forEach([&](const std::string& id, const ControlPtr& c) { out.emplace(id, *c); });
+    return out;
+  };
+  store.dispatch(AppendControlPropsAction{{{props("C", {{"value", "def"}})}}});  // now only the store holds C
+  const std::map<std::string, Control> before = values();
+  const Control* inPlace = store.state().control("C");
+  std::vector<std::pair<std::string, std::string>> many;
+  for (int i = 0; i < 40; ++i) many.emplace_back("k" + std::to_string(i), std::to_string(i));
+  many.emplace_back("spacing", "");
+  std::vector<Message> messages;
+  messages.push_back({MessageAction::addPageControls, AddPageControlsPayload{{ctl("N", "A", "text"), ctl("M", "A", "text")}, {}}});
+  messages.push_back({MessageAction::updateControlProps, UpdateControlPropsPayload{{props("A", many), props("C", {{"value", "x"}})}}});
+  messages.push_back({MessageAction::removeControl, RemoveControlPayload{{"N", "D"}}});
+  messages.push_back({MessageAction::cleanControl, CleanControlPayload{{"B"}}});
+  messages.push_back({MessageAction::removeControl, RemoveControlPayload{{"nowhere"}}});  // rejects the batch
+  EXPECT_THROW(store.dispatch(PageControlsBatchAction{{std::move(messages)}}), TreeError);
+  EXPECT_EQ(values(), before);
+
+  // The same edits without the failing message are applied, in place for the text.
+  store.dispatch(AppendControlPropsAction{{{props("C", {{"value", "ghi"}})}}});
+  EXPECT_EQ(store.state().control("C"), inPlace);
+  EXPECT_EQ(attrOf(store.state(), "C", "value"), "abcdefghi");
+  store.dispatch(UpdateControlPropsAction{{{props("A", many)}}});
+  EXPECT_EQ(attrOf(store.state(), "A", "k39"), "39");
+  EXPECT_FALSE(store.state().control("A")->attrString("spacing"));
+  store.dispatch(AddPageControlsAction{{{ctl("N", "A", "text")}, {}}});
+  store.dispatch(RemoveControlAction{{{"B"}}});
+  EXPECT_EQ(childIdsOf(store.state(), "A"), (Ids{"C", "N"}));
+}

@@ -1,5 +1,6 @@
 // App-archive extraction against real zip files: archives written at test time by Python's
-// zipfile module and by the `zip` tool, and the hostile archives of the shared test data.
+// zipfile module and by the `zip` tool, and the hostile archives that tools/gen_hostile_zips.py
+// writes at build time.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,7 +131,7 @@ class ExtractionTest : public ::testing::Test {
 
   QString extract(UnpackLimits limits = {}) {
     log_.clear();
-    return AppArchive({assets(), cacheRoot(), {"demo", "1.2.0", "7"}, limits}).extractAssetZip();
+    return AppArchive({assets(), cacheRoot(), "demo-1.2.0-7", limits}).extractAssetZip();
   }
   // The error text of an extraction that must fail.
   std::string extractError(UnpackLimits limits = {}) {
@@ -278,7 +279,7 @@ TEST_P(HostileArchiveTest, IsRefusedAndChangesNothing) {
   pack(kSmallApp, "good");
   extract();
 
-  packFile(QStringLiteral(DORVO_SHARED_TESTDATA "/zip/") + GetParam().file, "hostile");
+  packFile(QStringLiteral(DORVO_HOSTILE_ZIPS_DIR "/") + GetParam().file, "hostile");
   const std::string error = extractError();
   EXPECT_NE(error.find(std::string("\"") + GetParam().entry + "\""), std::string::npos) << error;
 
@@ -289,10 +290,12 @@ TEST_P(HostileArchiveTest, IsRefusedAndChangesNothing) {
   EXPECT_EQ(evilFilesInTmp(), evilBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedTestData, HostileArchiveTest,
+INSTANTIATE_TEST_SUITE_P(HostileZips, HostileArchiveTest,
                          ::testing::Values(HostileCase{"abs-path.zip", "/tmp/evil-abs.txt"},
                                            HostileCase{"nested-dotdot.zip", "a/b/../../../evil-nested.txt"},
                                            HostileCase{"drive-letter.zip", "C:/Temp/evil-drive.txt"},
+                                           // libarchive turns the backslashes of zip names into "/".
+                                           HostileCase{"backslash.zip", "a/../../evil-backslash.txt"},
                                            HostileCase{"symlink-escape.zip", "link"},
                                            HostileCase{"duplicate-names.zip", "main.py"},
                                            HostileCase{"dir-and-file-clash.zip", "x/y.txt"}),
@@ -304,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(SharedTestData, HostileArchiveTest,
                          });
 
 TEST_F(ExtractionTest, LookAlikeDotsAreOrdinaryNamesInsideTheFolder) {
-  packFile(DORVO_SHARED_TESTDATA "/zip/unicode-dots.zip", "u");
+  packFile(DORVO_HOSTILE_ZIPS_DIR "/unicode-dots.zip", "u");
   extract();
   EXPECT_EQ(readFile(appFolder() + "/\u2025/evil-twodot.txt").size(), 5u);
   EXPECT_EQ(readFile(appFolder() + "/..\u2215evil-slash.txt").size(), 5u);
@@ -317,14 +320,14 @@ TEST_F(ExtractionTest, LookAlikeDotsAreOrdinaryNamesInsideTheFolder) {
 }
 
 TEST_F(ExtractionTest, SetUidAndGroupBitsAreDropped) {
-  packFile(DORVO_SHARED_TESTDATA "/zip/exec-bit.zip", "x");  // run.sh is 04755
+  packFile(DORVO_HOSTILE_ZIPS_DIR "/exec-bit.zip", "x");  // run.sh is 04755
   extract();
   EXPECT_EQ(modeOf(appFolder() + "/run.sh"), 0700);
   EXPECT_EQ(readFile(appFolder() + "/run.sh"), "#!/bin/sh\necho hi\n");
 }
 
 TEST_F(ExtractionTest, HighlyCompressedArchiveUnpacksWithinTheLimitAndIsRefusedAboveIt) {
-  packFile(DORVO_SHARED_TESTDATA "/zip/ratio-bomb-50MiB.zip", "b");
+  packFile(DORVO_HOSTILE_ZIPS_DIR "/ratio-bomb-50MiB.zip", "b");
   EXPECT_NE(extractError(UnpackLimits{.maxTotalBytes = 10 << 20}).find("more than 10485760 bytes"),
             std::string::npos);
   EXPECT_FALSE(QFileInfo::exists(appFolder()));
@@ -374,9 +377,17 @@ TEST_F(ExtractionTest, CacheRootOfAnotherUserIsRefused) {
   EXPECT_TRUE(QDir(cacheRoot()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST(AppIdentityTest, FolderNameIsOnePlainPathComponent) {
-  EXPECT_EQ((AppIdentity{"demo", "1.2.0", "7"}.folderName()), "demo-1.2.0-7");
-  EXPECT_EQ((AppIdentity{"My App/../x", "1.0-beta+2", "7"}.folderName()), "My_App_.._x-1.0-beta+2-7");
+TEST_F(ExtractionTest, FolderNamesThatAreNotOnePlainComponentAreRefused) {
+  pack(kSmallApp, "1");
+  for (const char* name : {"", "a/b", "..", ".hidden", "/abs"}) {
+    try {
+      AppArchive({assets(), cacheRoot(), name, {}}).extractAssetZip();
+      ADD_FAILURE() << name << ": extraction succeeded";
+    } catch (const ArchiveError& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot name a folder"), std::string::npos) << name << ": " << e.what();
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(cacheRoot()));
 }
 
 // ---- entry rules -------------------------------------------------------------------

@@ -135,4 +135,45 @@ TEST(UrlLauncherServiceTest, LaunchHandsOnlyAbsoluteAddressesToTheDesktop) {
   EXPECT_EQ(opened[1], QUrl("mailto:someone@example.com"));
 }
 
+// For a server on another machine only web and mail addresses are opened or answered "yes";
+// the same launcher for a local server opens and answers everything it can.
+TEST(UrlLauncherServiceTest, RemoteServerReachesOnlyWebAndMailAddresses) {
+  QTemporaryDir dir;
+  const std::string existing = "file://" + dir.path().toStdString() + "/exists.txt";
+  QFile file(dir.path() + "/exists.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  struct Case {
+    std::string url;
+    bool localAnswer;  // what a local server is told; a remote one only ever hears yes for web and mail
+    bool remoteAllowed;
+  };
+  const Case cases[] = {
+      {"https://example.com/", true, true},
+      {"mailto:someone@example.com", true, true},
+      {existing, true, false},
+      {"tel:+123456", false, false},
+  };
+  for (const bool remote : {false, true}) {
+    std::vector<QUrl> opened;
+    UrlLauncherService::Options options;
+    options.handlerQueryProgram = writeFakeHandlerQuery(dir);
+    options.remoteServer = remote;
+    options.opener = [&](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    };
+    UrlLauncherService launcher(options);
+    for (const auto& c : cases) {
+      opened.clear();
+      launcher.launch(c.url, false, "");
+      EXPECT_EQ(opened.size(), !remote || c.remoteAllowed ? 1u : 0u) << c.url << (remote ? " remote" : " local");
+      std::optional<bool> answer;
+      launcher.canLaunch(c.url, [&](bool value) { answer = value; });
+      ASSERT_TRUE(waitFor([&] { return answer.has_value(); })) << c.url;
+      EXPECT_EQ(*answer, c.localAnswer && (!remote || c.remoteAllowed)) << c.url << (remote ? " remote" : " local");
+    }
+  }
+}
+
 }  // namespace

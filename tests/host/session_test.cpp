@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -168,6 +169,25 @@ TEST_F(SessionTest, DisconnectCancelsAPendingReconnect) {
   ASSERT_TRUE(peer.waitListening());
   QTest::qWait(500);
   EXPECT_EQ(peer.count("connected"), 0);
+}
+
+TEST_F(SessionTest, TransportLimitsReachEachAttempt) {
+  // After registering, the peer sends an update larger than the client accepts: each
+  // connection ends there, and the client registers again.
+  QFile after(dir_.filePath("after.json"));
+  ASSERT_TRUE(after.open(QIODevice::WriteOnly));
+  const std::string big = std::string(R"([{"action":"updateControlProps","payload":{"props":[{"i":"page","title":")") +
+                          std::string(2000, 't') + R"("}]}}])";
+  after.write(big.data(), qint64(big.size()));
+  after.close();
+  PeerProcess peer({"--unix", dir_.filePath("dorvo.sock"), "--after-register", dir_.filePath("after.json")});
+  ASSERT_TRUE(peer.waitListening());
+  DorvoServer::Options options;
+  options.transport.maxMessageBytes = 1000;
+  Client client(std::move(options));
+  client.start("dorvo.sock");
+  ASSERT_TRUE(waitUntil([&] { return peer.messages("registerWebClient").size() >= 3; }));
+  EXPECT_FALSE(client.store.state().control("page")->attrString("title"));
 }
 
 // A transport that always fails, as a remote peer that is down.

@@ -47,7 +47,8 @@ void readKindMembers(Gradient& g, const JsonValue& v) {
 }  // namespace
 
 std::vector<double> Gradient::effectiveStops() const {
-  if (!stops.empty()) return stops;
+  // Stops that do not pair with the colours one to one are not used: evenly spaced ones are.
+  if (stops.size() == colors.size()) return stops;
   std::vector<double> even(colors.size());
   for (size_t i = 0; i < even.size(); ++i) even[i] = even.size() > 1 ? double(i) / double(even.size() - 1) : 0.0;
   return even;

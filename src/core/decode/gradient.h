@@ -36,7 +36,7 @@ struct Gradient {
   // Sweep: angles in radians, clockwise from the positive x axis.
   double startAngle = 0, endAngle = 0;
 
-  // `stops`, or i/(n−1) for n colours when no stops were given.
+  // `stops` when there is one per colour, else i/(n−1) for n colours.
   std::vector<double> effectiveStops() const;
   friend bool operator==(const Gradient&, const Gradient&) = default;
 };

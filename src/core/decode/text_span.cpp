@@ -23,12 +23,16 @@ std::function<void()> tapHandler(const SpanCallbacks& callbacks, const std::stri
   };
 }
 
-}  // namespace
+// Spans nested deeper than this are left out: no text needs them, and each level recurses.
+constexpr int kMaxSpanDepth = 100;
 
-std::optional<TextSpan> parseInlineSpan(const ColorRoles* theme, const ControlTreeViewModel& child, bool parentDisabled,
-                                        const SpanCallbacks& callbacks) {
+std::vector<TextSpan> spansAt(const ColorRoles* theme, const ControlTreeViewModel& viewModel, bool parentDisabled,
+                              const SpanCallbacks& callbacks, int depth);
+
+std::optional<TextSpan> spanAt(const ColorRoles* theme, const ControlTreeViewModel& child, bool parentDisabled,
+                               const SpanCallbacks& callbacks, int depth) {
   const Control& c = *child.control;
-  if (c.type != "textspan") return std::nullopt;
+  if (c.type != "textspan" || depth > kMaxSpanDepth) return std::nullopt;
   const bool reacts = !(c.attrBool("disabled", false) || parentDisabled) && bool(callbacks.sendEvent);
   const bool onClick = c.attrBool("onClick", false);
   const std::string url = c.attrString("url", "");
@@ -37,7 +41,7 @@ std::optional<TextSpan> parseInlineSpan(const ColorRoles* theme, const ControlTr
   span.controlId = c.id;
   span.text = c.attrString("text");
   span.style = parseTextStyle(theme, c, "style");
-  span.children = parseTextSpans(theme, child, parentDisabled, callbacks);
+  span.children = spansAt(theme, child, parentDisabled, callbacks, depth + 1);
   if (reacts && (onClick || !url.empty())) {
     span.onTap = tapHandler(callbacks, c.id, onClick, url, c.attrString("urlTarget"));
     span.cursor = MouseCursor::Click;
@@ -47,12 +51,24 @@ std::optional<TextSpan> parseInlineSpan(const ColorRoles* theme, const ControlTr
   return span;
 }
 
-std::vector<TextSpan> parseTextSpans(const ColorRoles* theme, const ControlTreeViewModel& viewModel,
-                                     bool parentDisabled, const SpanCallbacks& callbacks) {
+std::vector<TextSpan> spansAt(const ColorRoles* theme, const ControlTreeViewModel& viewModel, bool parentDisabled,
+                              const SpanCallbacks& callbacks, int depth) {
   std::vector<TextSpan> spans;
   for (const auto& child : viewModel.children)
-    if (auto span = parseInlineSpan(theme, child, parentDisabled, callbacks)) spans.push_back(std::move(*span));
+    if (auto span = spanAt(theme, child, parentDisabled, callbacks, depth)) spans.push_back(std::move(*span));
   return spans;
+}
+
+}  // namespace
+
+std::optional<TextSpan> parseInlineSpan(const ColorRoles* theme, const ControlTreeViewModel& child, bool parentDisabled,
+                                        const SpanCallbacks& callbacks) {
+  return spanAt(theme, child, parentDisabled, callbacks, 0);
+}
+
+std::vector<TextSpan> parseTextSpans(const ColorRoles* theme, const ControlTreeViewModel& viewModel,
+                                     bool parentDisabled, const SpanCallbacks& callbacks) {
+  return spansAt(theme, viewModel, parentDisabled, callbacks, 0);
 }
 
 }  // namespace dorvo

@@ -33,7 +33,8 @@ struct TextSpan {
   MouseCursor cursor = MouseCursor::Defer;  // Click when the span can be tapped
 };
 
-// One span per child of type "textspan", in tree order; other children are skipped.
+// One span per child of type "textspan", in tree order; other children are skipped, and so
+// are spans nested more than 100 deep.
 std::vector<TextSpan> parseTextSpans(const ColorRoles* theme, const ControlTreeViewModel& viewModel,
                                      bool parentDisabled, const SpanCallbacks& callbacks);
 // The span of one child, or nullopt when its type is not "textspan". Its own children get

@@ -36,6 +36,11 @@ const std::string* AttrMap::find(std::string_view key) const {
   return it != entries_.end() && it->first == key ? &it->second : nullptr;
 }
 
+std::string* AttrMap::find(std::string_view key) {
+  auto it = lowerBound(key);
+  return it != entries_.end() && it->first == key ? &it->second : nullptr;
+}
+
 void AttrMap::set(std::string key, std::string value) {
   auto it = lowerBound(key);
   if (it != entries_.end() && it->first == key)

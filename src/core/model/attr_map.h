@@ -18,6 +18,7 @@ class AttrMap {
   explicit AttrMap(std::vector<Entry> entries);
 
   const std::string* find(std::string_view key) const;
+  std::string* find(std::string_view key);
   bool contains(std::string_view key) const { return find(key) != nullptr; }
   void set(std::string key, std::string value);
   bool erase(std::string_view key);

@@ -52,6 +52,22 @@ class PersistentMap {
 
   bool contains(std::string_view key) const { return find(key) != nullptr; }
 
+  // The value of `key`, to change in place, when no other map can see it (every node on its path
+  // is this map's alone); null when the key is absent or its value is shared with another copy.
+  V* findUnshared(std::string_view key) {
+    const uint64_t h = hashOf(key);
+    Node* node = root_ && root_.unique() ? root_.get() : nullptr;
+    for (unsigned shift = 0; node; shift += kBits) {
+      if (shift >= kHashBits) return const_cast<V*>(findInBucket(*node, key));
+      const uint32_t bit = bitFor(h, shift);
+      if (!(node->bitmap & bit)) return nullptr;
+      Slot& slot = node->slots()[position(node->bitmap, bit)];
+      if (!slot.child) return slot.key == key ? &slot.value : nullptr;
+      node = slot.child.unique() ? slot.child.get() : nullptr;
+    }
+    return nullptr;
+  }
+
   // Inserts or replaces.
   void set(std::string key, V value) {
     const uint64_t h = hashOf(key);

@@ -171,6 +171,31 @@ bool isPrivateIpv6(const std::array<uint16_t, 8>& g) {
   return false;
 }
 
+bool isLoopbackIpv4(uint32_t a) { return (a & 0xFF000000) == 0x7F000000; }
+
+bool isLoopbackIpLiteral(std::string_view host) {
+  if (auto v4 = parseIpv4(host)) return isLoopbackIpv4(*v4);
+  auto v6 = parseIpv6(host);
+  if (!v6) return false;
+  const auto& g = *v6;
+  const bool zeroPrefix = g[0] == 0 && g[1] == 0 && g[2] == 0 && g[3] == 0 && g[4] == 0;
+  if (zeroPrefix && g[5] == 0 && g[6] == 0 && g[7] == 1) return true;                      // ::1
+  if (zeroPrefix && g[5] == 0xFFFF) return isLoopbackIpv4(uint32_t(g[6]) << 16 | g[7]);  // ::ffff:127.x.y.z
+  return false;
+}
+
+bool isLocalHostName(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);  // the fully qualified form "localhost."
+  return lowerAscii(host) == "localhost";
+}
+
+std::string_view trimAsciiSpace(std::string_view s) {
+  constexpr std::string_view kSpace = " \t\r\n\f\v";
+  const auto first = s.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
 }  // namespace
 
 Uri Uri::parse(std::string_view text) {
@@ -250,6 +275,26 @@ std::optional<bool> isPrivateIpLiteral(std::string_view host) {
   if (auto zone = host.find('%'); zone != std::string_view::npos && zone + 1 < host.size()) host = host.substr(0, zone);
   if (auto v6 = parseIpv6(host)) return isPrivateIpv6(*v6);
   return std::nullopt;
+}
+
+bool isRemoteServerAddress(std::string_view pageUrl) {
+  if (transportKindFor(pageUrl) == TransportKind::UnixSocket) return false;
+  Uri uri;
+  try {
+    uri = Uri::parse(pageUrl);
+  } catch (const std::invalid_argument&) {
+    return true;
+  }
+  // Tools disagree on which "@" ends the user part; such an address is not trusted as local.
+  if (uri.host.empty() || uri.authority.find('@') != uri.authority.rfind('@')) return true;
+  return !isLocalHostName(uri.host) && !isLoopbackIpLiteral(uri.host);
+}
+
+bool isUrlLaunchableForRemoteServer(std::string_view url) {
+  const auto scheme = leadingScheme(trimAsciiSpace(url));
+  if (!scheme) return false;
+  const std::string name = lowerAscii(*scheme);
+  return name == "http" || name == "https" || name == "mailto";
 }
 
 }  // namespace dorvo

@@ -1,6 +1,7 @@
 #pragma once
 // Page-address helpers: which transport an address selects, page names, base and asset
-// addresses, the WebSocket endpoint, and the private-address classification of IP literals.
+// addresses, the WebSocket endpoint, the private-address classification of IP literals, and
+// the trust boundary between this machine's servers and remote ones.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,5 +48,16 @@ std::string webSocketUrl(std::string_view pageAddress);
 // IPv4 part, since it reaches that IPv4 host. nullopt when the text is not an IP literal and
 // needs a host lookup first.
 std::optional<bool> isPrivateIpLiteral(std::string_view host);
+
+// Whether the page address names a server on another machine, which is then not the user's own
+// program: true for "tcp://" and "http(s)://" addresses whose host is neither "localhost" nor a
+// loopback literal (127.0.0.0/8, ::1, ::ffff:127.x.y.z). Unix-domain socket paths are local.
+// Addresses that cannot be read with certainty (no host, a bad port, several "@") count as
+// remote. Hosts on private networks are remote: they are other machines all the same.
+bool isRemoteServerAddress(std::string_view pageUrl);
+
+// Whether a remote server may have `url` opened or probed on this machine: web pages (http,
+// https) and mail (mailto) only, never local files or other registered handlers.
+bool isUrlLaunchableForRemoteServer(std::string_view url);
 
 }  // namespace dorvo

@@ -28,6 +28,14 @@ std::string encodeFrame(std::string_view text) {
   return frame;
 }
 
+void FrameReader::growFor(size_t bytes) {
+  if (body_.capacity() >= bytes + kSpareCapacity) return;
+  // At least double, so that a frame arriving in many small chunks is copied O(log n) times;
+  // never past the frame's own length, and always with the parser's spare bytes behind it.
+  const size_t doubled = std::max(bytes, 2 * body_.size());
+  body_.reserve(std::min(doubled, size_t(expected_)) + kSpareCapacity);
+}
+
 void FrameReader::reset() {
   header_.clear();
   body_ = std::string();
@@ -55,9 +63,9 @@ bool FrameReader::feed(std::string_view chunk, const MessageHandler& onMessage) 
       }
       expected_ = length;
       body_.clear();
-      body_.reserve(size_t(length) + kSpareCapacity);
     }
     const size_t bodyPart = std::min(chunk.size() - p, size_t(expected_) - body_.size());
+    growFor(body_.size() + bodyPart);
     body_.append(chunk.data() + p, bodyPart);
     p += bodyPart;
     if (body_.size() < expected_) break;  // the chunk ended inside the body

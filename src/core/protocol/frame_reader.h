@@ -29,13 +29,19 @@ class FrameReader {
   // caught and logged here, so a message that fails does not disturb the frames after it.
   // Returns false when a frame announces more than the limit: a protocol error, after which the
   // connection must be closed; nothing is allocated for that frame and further input is ignored.
+  // The limit is the transport's message limit (DorvoServerProtocol::Limits).
   // The handler may call reset() but must not destroy the reader (defer that to the event loop).
   bool feed(std::string_view chunk, const MessageHandler& onMessage);
 
   bool failed() const { return failed_; }
   void reset();
+  // Bytes held for the frame being assembled. The buffer grows with the bytes that arrived,
+  // not with the length a frame announces, so an announcement alone allocates nothing large.
+  size_t bufferCapacity() const { return body_.capacity(); }
 
  private:
+  void growFor(size_t bytes);
+
   uint32_t maxFrameBytes_;
   std::string header_;  // the length prefix while it is incomplete
   std::string body_;    // the body being assembled

@@ -5,6 +5,7 @@
 
 #include "core/model/control.h"
 #include "core/protocol/message.h"
+#include "core/protocol/message_parser.h"
 
 namespace dorvo {
 namespace {
@@ -265,24 +266,44 @@ Payload decodePayload(MessageAction action, element payload) {
   reject("unknown action");
 }
 
-// One parser per thread, reused: it keeps its buffers between messages.
-element parseJson(std::string_view text, size_t capacity) {
+simdjson::dom::parser& threadParser() {
   thread_local simdjson::dom::parser parser;
+  return parser;
+}
+
+// Gives the parser's buffers back after a large document, once nothing refers to them any more
+// (the parsed elements live in the parser: this runs after the message has been decoded).
+struct ParserShrink {
+  ParserShrink() = default;
+  ParserShrink(const ParserShrink&) = delete;
+  ParserShrink& operator=(const ParserShrink&) = delete;
+  ~ParserShrink() {
+    if (threadParser().capacity() > kMessageParserKeptCapacity) threadParser() = simdjson::dom::parser{};
+  }
+};
+
+element parseJson(std::string_view text, size_t capacity) {
   // With the padding available behind the text, simdjson reads it in place; otherwise it copies.
   const bool padded = capacity >= text.size() + simdjson::SIMDJSON_PADDING;
   element root;
-  if (auto error = parser.parse(text.data(), text.size(), !padded).get(root); error != simdjson::SUCCESS)
+  if (auto error = threadParser().parse(text.data(), text.size(), !padded).get(root); error != simdjson::SUCCESS)
     reject(std::string("not valid JSON: ") + simdjson::error_message(error));
   return root;
 }
 
 }  // namespace
 
+size_t messageParserCapacity() { return threadParser().capacity(); }
+
 Message decodeMessage(std::string_view text, size_t capacity) {
+  ParserShrink shrink;
   Envelope envelope = readEnvelope(parseJson(text, capacity));
   return Message{envelope.action, decodePayload(envelope.action, envelope.payload)};
 }
 
-ControlPtr decodeControl(std::string_view json) { return decodeControlObject(parseJson(json, 0)); }
+ControlPtr decodeControl(std::string_view json) {
+  ParserShrink shrink;
+  return decodeControlObject(parseJson(json, 0));
+}
 
 }  // namespace dorvo

@@ -10,12 +10,13 @@ ReconnectDecision nextReconnect(const ReconnectInputs& in) {
   const bool first = in.stateDelayMs == 0;
   decision.reconnectStartMs = first ? in.nowMs : in.reconnectStartMs;
 
-  int64_t delay;
-  if (first || in.transportIsLocal)
-    delay = in.configuredIntervalMs.value_or(in.transportDefaultMs);
-  else
-    delay = in.stateDelayMs > kMaxReconnectDelayMs / 2 ? kMaxReconnectDelayMs : in.stateDelayMs * 2;
-  decision.delayMs = std::min(delay, kMaxReconnectDelayMs);
+  const int64_t base = in.configuredIntervalMs.value_or(in.transportDefaultMs);
+  int64_t delay = base;
+  if (!first && !in.transportIsLocal) {
+    const int64_t doubled = std::min(in.stateDelayMs, kMaxRemoteReconnectDelayMs) * 2;
+    delay = std::max(base, std::min(doubled, kMaxRemoteReconnectDelayMs));
+  }
+  decision.delayMs = std::clamp<int64_t>(delay, 0, kMaxReconnectDelayMs);
 
   decision.giveUp = in.timeoutMs && in.nowMs - decision.reconnectStartMs >= *in.timeoutMs;
   return decision;

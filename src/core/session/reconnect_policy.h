@@ -22,7 +22,11 @@ struct ReconnectDecision {
   int64_t reconnectStartMs = 0;  // the run's start after this decision
 };
 
-// Doubling is clamped so the delay always fits a timer's 32-bit millisecond interval.
+// Towards a remote peer the delay doubles after each failure, up to this cap, so that a peer
+// that comes back is found again within half a minute. A base interval above the cap (a
+// configured one) is used as it is.
+inline constexpr int64_t kMaxRemoteReconnectDelayMs = 30'000;
+// Every delay is clamped so that it fits a timer's 32-bit millisecond interval.
 inline constexpr int64_t kMaxReconnectDelayMs = 0x7fffffff;
 
 ReconnectDecision nextReconnect(const ReconnectInputs& in);

@@ -114,6 +114,7 @@ void applyBatchMessage(TreeEdit& edit, const Message& message) {
 struct MethodCall {
   std::string methodId;
   StringPairs arguments;
+  bool fromRemoteServer = false;  // the session's server is on another machine (isRemoteServerAddress)
   const std::string* argument(std::string_view name) const {
     for (const auto& [key, value] : arguments)
       if (key == name) return &value;
@@ -127,9 +128,18 @@ void closeInAppWebView(const Ports& ports, const MethodCall&) {
   if (ports.urlLauncher) ports.urlLauncher->closeInAppWebView();
 }
 
+// A server on another machine is not the user's own program: it may open web pages and mail, but
+// not local files or other handlers, nor learn which of them exist.
+bool refusedForRemoteServer(const MethodCall& call, const std::string& url) {
+  if (!call.fromRemoteServer || isUrlLaunchableForRemoteServer(url)) return false;
+  debugLog("Refused an address for a remote server: only http, https and mailto are allowed");
+  return true;
+}
+
 void launchUrl(const Ports& ports, const MethodCall& call) {
   const std::string* url = call.argument("url");
   if (!url || !ports.urlLauncher) return;
+  if (refusedForRemoteServer(call, *url)) return;
   const std::string* popup = call.argument("web_popup_window");
   if (popup && toLowerAscii(*popup) == "true") return;  // pop-up windows exist only on the web
   const std::string* windowName = call.argument("web_window_name");
@@ -142,6 +152,7 @@ void canLaunchUrl(const Ports& ports, const MethodCall& call) {
   SessionPort* session = ports.session;
   const std::string* url = call.argument("url");
   if (!url) return sendResult(session, call.methodId, std::nullopt, "Missing argument \"url\"");
+  if (refusedForRemoteServer(call, *url)) return sendResult(session, call.methodId, "false", std::nullopt);
   ports.urlLauncher->canLaunch(*url, [session, methodId = call.methodId](bool ok) {
     sendResult(session, methodId, ok ? "true" : "false", std::nullopt);
   });
@@ -240,8 +251,8 @@ const std::map<std::string_view, StorageOperation>& storageOperations() {
   return table;
 }
 
-std::optional<Effect> pageMethodEffect(const InvokeMethodPayload& p) {
-  MethodCall call{p.methodId, p.arguments};
+std::optional<Effect> pageMethodEffect(const InvokeMethodPayload& p, bool fromRemoteServer) {
+  MethodCall call{p.methodId, p.arguments, fromRemoteServer};
   if (std::string_view(p.methodName).starts_with(kClientStoragePrefix)) {
     auto op = storageOperations().find(std::string_view(p.methodName).substr(kClientStoragePrefix.size()));
     if (op == storageOperations().end()) return std::nullopt;
@@ -458,7 +469,8 @@ Reduction reduce(const AppState& state, const InvokeMethodAction& a) {
            std::to_string(p.arguments.size()) + " arguments)");
   Reduction r = unchanged(state);
   if (p.controlId.empty()) {
-    if (auto effect = pageMethodEffect(p)) r.effects.push_back(std::move(*effect));
+    if (auto effect = pageMethodEffect(p, isRemoteServerAddress(state.pageUri.value_or(""))))
+      r.effects.push_back(std::move(*effect));
   } else {
     debugLog("Invoke method handler: " + p.controlId);
     r.effects.push_back(controlMethodEffect(p));

@@ -4,6 +4,7 @@
 // the record of what changed. A broken invariant throws TreeError; the caller then drops or
 // rolls back the whole edit, so nothing partial is ever committed and no removal callback
 // has run.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,12 +30,23 @@ struct TreeEdit {
   // Stores the control and records its id as changed.
   void put(ControlPtr c);
   void drop(const std::string& id);
-  // Puts back every entry changed so far, newest first, so `controls` holds exactly the
-  // values it started with. Lets an edit work in place on a map nobody else shares.
+  // The existing control `id`, to change: the very one when this edit alone holds it (no
+  // element and no older state can see it), else a copy stored in its place. Recorded as
+  // changed. Whoever changes it says how to undo the change with onRollBack, so that long child
+  // lists and long texts are edited where they lie instead of copied for every message.
+  Control& modify(const std::string& id);
+  void onRollBack(std::function<void()> revert);
+  // Undoes everything done so far, newest first, so `controls` holds exactly the values it
+  // started with. Lets an edit work in place on a map nobody else shares.
   void rollBack();
 
  private:
-  std::vector<std::pair<std::string, ControlPtr>> undo_;  // id and its value before (null: absent)
+  struct Undo {
+    std::string id;
+    ControlPtr before;             // the value before (null: absent), restored when no revert
+    std::function<void()> revert;  // undoes a change made in place
+  };
+  std::vector<Undo> undo_;
   void remember(const std::string& id);
 };
 

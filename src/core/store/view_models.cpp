@@ -14,18 +14,6 @@ ControlPtr require(const AppState& s, const std::string& id, const char* who) {
   return c;
 }
 
-void addTreeChildren(const AppState& s, ControlTreeViewModel& node, std::unordered_set<std::string>& path) {
-  for (const std::string& childId : node.control->childIds) {
-    ControlPtr child = s.controlPtr(childId);
-    if (!child || !child->isVisible()) continue;
-    if (!path.insert(childId).second) continue;  // a child list that loops back is not followed
-    ControlTreeViewModel childView{child, {}};
-    addTreeChildren(s, childView, path);
-    path.erase(childId);
-    node.children.push_back(std::move(childView));
-  }
-}
-
 }  // namespace
 
 bool sameControls(const std::vector<ControlPtr>& a, const std::vector<ControlPtr>& b) {
@@ -59,13 +47,42 @@ ControlsViewModel ControlsViewModel::fromState(const AppState& s, const std::vec
 ControlTreeViewModel ControlTreeViewModel::fromState(const AppState& s, const ControlPtr& control) {
   ControlTreeViewModel root{control, {}};
   if (!control) return root;
-  std::unordered_set<std::string> path{control->id};
-  addTreeChildren(s, root, path);
+  // Each node's children are made at once (so the node's vector no longer moves), then visited.
+  std::unordered_set<std::string_view> seen{control->id};
+  std::vector<ControlTreeViewModel*> pending{&root};
+  while (!pending.empty()) {
+    ControlTreeViewModel& node = *pending.back();
+    pending.pop_back();
+    for (const std::string& childId : node.control->childIds) {
+      ControlPtr child = s.controlPtr(childId);
+      if (!child || !child->isVisible() || !seen.insert(child->id).second) continue;
+      node.children.push_back({std::move(child), {}});
+    }
+    for (ControlTreeViewModel& child : node.children) pending.push_back(&child);
+  }
   return root;
 }
 
+ControlTreeViewModel::~ControlTreeViewModel() {
+  // The descendants are taken apart level by level instead of by nested destructors.
+  std::vector<ControlTreeViewModel> pending = std::move(children);
+  while (!pending.empty()) {
+    ControlTreeViewModel node = std::move(pending.back());
+    pending.pop_back();
+    for (ControlTreeViewModel& child : node.children) pending.push_back(std::move(child));
+    node.children.clear();
+  }
+}
+
 bool operator==(const ControlTreeViewModel& a, const ControlTreeViewModel& b) {
-  return sameControl(a.control, b.control) && a.children == b.children;
+  std::vector<std::pair<const ControlTreeViewModel*, const ControlTreeViewModel*>> pending{{&a, &b}};
+  while (!pending.empty()) {
+    const auto [x, y] = pending.back();
+    pending.pop_back();
+    if (!sameControl(x->control, y->control) || x->children.size() != y->children.size()) return false;
+    for (size_t i = 0; i < x->children.size(); ++i) pending.emplace_back(&x->children[i], &y->children[i]);
+  }
+  return true;
 }
 
 ControlAncestorViewModel ControlAncestorViewModel::fromState(const AppState& s, const std::string& id,

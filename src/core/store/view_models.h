@@ -27,9 +27,22 @@ struct ControlsViewModel {
   friend bool operator==(const ControlsViewModel&, const ControlsViewModel&) = default;
 };
 
+// A control and its visible descendants. Each control appears once (a child list that loops
+// back or names a control twice is cut there), and building, comparing and destroying work
+// without recursion, so a tree of any depth from a server is safe.
 struct ControlTreeViewModel {
   ControlPtr control;
-  std::vector<ControlTreeViewModel> children;  // visible children, recursively (a loop is cut)
+  std::vector<ControlTreeViewModel> children;  // visible children, recursively
+
+  ControlTreeViewModel() = default;
+  ControlTreeViewModel(ControlPtr control, std::vector<ControlTreeViewModel> children)
+      : control(std::move(control)), children(std::move(children)) {}
+  ControlTreeViewModel(const ControlTreeViewModel&) = default;
+  ControlTreeViewModel(ControlTreeViewModel&&) noexcept = default;
+  ControlTreeViewModel& operator=(const ControlTreeViewModel&) = default;
+  ControlTreeViewModel& operator=(ControlTreeViewModel&&) noexcept = default;
+  ~ControlTreeViewModel();
+
   static ControlTreeViewModel fromState(const AppState& s, const ControlPtr& control);
   friend bool operator==(const ControlTreeViewModel& a, const ControlTreeViewModel& b);
 };

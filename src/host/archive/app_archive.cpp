@@ -1,11 +1,9 @@
 #include "host/archive/app_archive.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +17,7 @@
 #include "core/log.h"
 #include "host/archive/archive_error.h"
 #include "host/archive/private_folder.h"
+#include "host/files/file_lock.h"
 
 namespace dorvo {
 namespace {
@@ -54,31 +53,6 @@ void removeTree(const QString& path) {
     QFile::remove(path);
   }
 }
-
-QString sanitizedPart(QString part) {
-  for (QChar& c : part) {
-    if (!c.isLetterOrNumber() && c != u'.' && c != u'_' && c != u'+' && c != u'-') c = u'_';
-  }
-  return part;
-}
-
-// Serialises unpacking between clients started at the same time for the same version.
-class FolderLock {
- public:
-  explicit FolderLock(const QString& lockFile)
-      : fd_(::open(nativePath(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
-      fail(QStringLiteral("Cannot lock %1: %2").arg(lockFile, systemError()));
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
 
 QString makeStagingFolder(const QString& target) {
   QByteArray pattern = nativePath(target + QStringLiteral(".tmp-XXXXXX"));
@@ -131,15 +105,6 @@ void moveIntoPlace(const QString& staging, const QString& target) {
 
 }  // namespace
 
-AppIdentity AppIdentity::fromApplication() {
-  return {QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-          QString::fromLatin1(kAppBuildNumber)};
-}
-
-QString AppIdentity::folderName() const {
-  return sanitizedPart(name) + u'-' + sanitizedPart(version) + u'-' + sanitizedPart(buildNumber);
-}
-
 QString defaultCacheRoot() {
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   return cache.isEmpty() ? QString() : cache + QStringLiteral("/apps");
@@ -155,12 +120,16 @@ QString AppArchive::extractAssetOrFile(const QString& assetPath) {
     fail(QStringLiteral("The app archive asset %1 must lie in a folder of the assets").arg(assetPath));
   if (settings_.cacheRoot.isEmpty()) fail(QStringLiteral("No cache folder is available for unpacking the app"));
 
+  const QString& appFolderName = settings_.folderName;
+  if (appFolderName.isEmpty() || appFolderName.contains(u'/') || appFolderName.startsWith(u'.'))
+    fail(QStringLiteral("\"%1\" cannot name a folder for the app").arg(appFolderName));
   const QString root = ensurePrivateFolder(settings_.cacheRoot);
-  const QString versionFolder = root + u'/' + settings_.identity.folderName();
-  ensurePrivateSubfolder(versionFolder);
-  FolderLock lock(versionFolder + QStringLiteral("/.lock"));
+  const QString appRoot = root + u'/' + appFolderName;
+  ensurePrivateSubfolder(appRoot);
+  const FileLock lock(appRoot + QStringLiteral("/.lock"), FileLock::Wait::UntilFree);
+  if (!lock.isHeld()) fail(lock.error());
 
-  const QString target = versionFolder + u'/' + folderName;
+  const QString target = appRoot + u'/' + folderName;
   const QString assetFile = settings_.assetsDir + u'/' + assetPath;
   const QString digest = readTrimmed(assetFile + QStringLiteral(".hash"));
   // Two empty digests are equal too: without a packaged digest an existing folder is kept.

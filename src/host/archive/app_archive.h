@@ -1,8 +1,9 @@
 #pragma once
 // AppArchive unpacks the Python program that travels with the client ("app/app.zip" in the
-// assets folder) into a private per-version folder and returns that folder's path. A
-// folder whose recorded digest (".hash" inside it) equals the packaged digest
-// ("app/app.zip.hash") is reused as it is.
+// assets folder) into a private per-app folder and returns that folder's path. A folder whose
+// recorded digest (".hash" inside it) equals the packaged digest ("app/app.zip.hash") is reused
+// as it is. The per-app folder's name comes from the app's identity (app_identity.h), so two
+// apps, or two versions of one app, never unpack into the same place.
 //
 // Unpacking never leaves a half-filled folder where it would be run: the archive goes into
 // a fresh sibling folder ("app.tmp-XXXXXX"), the digest is written last, and the folder is
@@ -13,26 +14,10 @@
 
 namespace dorvo {
 
-// The build number of this client, the third part of the per-version folder name. Raise it
-// for every release of the same version whose packaged app changes.
-inline constexpr char kAppBuildNumber[] = "1";
-
-// Names the per-version folder "<name>-<version>-<build>". Characters other than letters,
-// digits, ".", "_", "+" and "-" become "_", so the folder is always one plain path component.
-struct AppIdentity {
-  QString name;
-  QString version;
-  QString buildNumber;
-
-  // QCoreApplication's name and version with kAppBuildNumber.
-  static AppIdentity fromApplication();
-  QString folderName() const;
-};
-
 struct AppArchiveSettings {
-  QString assetsDir;  // holds "app/app.zip" and "app/app.zip.hash"
-  QString cacheRoot;  // private folder holding the per-version folders; see defaultCacheRoot()
-  AppIdentity identity;
+  QString assetsDir;   // holds "app/app.zip" and "app/app.zip.hash"
+  QString cacheRoot;   // private folder holding the per-app folders; see defaultCacheRoot()
+  QString folderName;  // the per-app folder: one plain path component (AppIdentity::folderName)
   UnpackLimits limits;
 };
 
@@ -46,7 +31,7 @@ class AppArchive {
   // Unpacks "app/app.zip"; returns the extraction folder. Throws ArchiveError.
   QString extractAssetZip();
   // Unpacks the zip asset at `assetPath` (relative to the assets folder) into the
-  // per-version folder's sub-folder named like the asset's folder. Throws ArchiveError.
+  // per-app folder's sub-folder named like the asset's folder. Throws ArchiveError.
   QString extractAssetOrFile(const QString& assetPath);
 
  private:

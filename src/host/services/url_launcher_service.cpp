@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "core/protocol/address.h"
 
 namespace dorvo {
 namespace {
@@ -48,6 +49,10 @@ void UrlLauncherService::launch(const std::string& url, bool external, const std
     debugLog("Refused to open an address that is empty, malformed or relative");
     return;
   }
+  if (!allowed(url)) {
+    debugLog("Refused to open a \"" + parsed.scheme().toStdString() + "\" address for a remote server");
+    return;
+  }
   // Only the scheme is logged: addresses may carry private data.
   if (!options_.opener(parsed)) debugLog("No application opened a \"" + parsed.scheme().toStdString() + "\" address");
 }
@@ -56,7 +61,7 @@ void UrlLauncherService::canLaunch(const std::string& url, std::function<void(bo
   const QUrl parsed = parseAbsoluteUrl(url);
   const QString scheme = parsed.scheme().toLower();
   std::optional<bool> answer;
-  if (parsed.isEmpty()) {
+  if (parsed.isEmpty() || !allowed(url)) {
     answer = false;
   } else if (scheme == u"http" || scheme == u"https") {
     answer = !parsed.host().isEmpty();
@@ -69,6 +74,10 @@ void UrlLauncherService::canLaunch(const std::string& url, std::function<void(bo
     return;
   }
   askDesktopHandler(scheme, std::move(done));
+}
+
+bool UrlLauncherService::allowed(const std::string& url) const {
+  return !options_.remoteServer || isUrlLaunchableForRemoteServer(url);
 }
 
 void UrlLauncherService::askDesktopHandler(const QString& scheme, std::function<void(bool)> done) {

@@ -4,6 +4,11 @@
 // empty or relative addresses are refused. Whether a scheme other than http(s) and file
 // can be opened is asked of the desktop's registered handlers (xdg-mime) in a separate
 // process, so the UI never waits for it.
+//
+// For a server on another machine (isRemoteServerAddress) only http, https and mailto
+// addresses are opened, and any other is answered "cannot launch" without asking: such a server
+// is not the user's own program and must not open local files or probe which handlers exist.
+// This covers the page methods and the "url" properties of controls alike.
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -24,6 +29,7 @@ class UrlLauncherService : public QObject, public UrlLauncherPort {
     // when it prints a name and exits with 0.
     QString handlerQueryProgram = QStringLiteral("xdg-mime");
     int handlerQueryTimeoutMs = 2000;
+    bool remoteServer = false;  // the page's server is on another machine
   };
 
   explicit UrlLauncherService(QObject* parent = nullptr);
@@ -41,6 +47,7 @@ class UrlLauncherService : public QObject, public UrlLauncherPort {
   static QUrl parseAbsoluteUrl(const std::string& url);
 
  private:
+  bool allowed(const std::string& url) const;
   void askDesktopHandler(const QString& scheme, std::function<void(bool)> done);
 
   Options options_;

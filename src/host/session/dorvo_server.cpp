@@ -36,8 +36,15 @@ void DorvoServer::connect(const std::string& address) {
   if (protocol_) protocol_.release()->deleteLater();  // may still be on the call stack
   const int attempt = ++attempt_;
   try {
-    auto factory = options_.protocolFactory ? options_.protocolFactory
-                                           : decltype(options_.protocolFactory)(&DorvoServerProtocol::create);
+    TransportOptions transport = options_.transport;
+    if (!transport.clock) transport.clock = options_.clock;
+    auto factory = options_.protocolFactory;
+    if (!factory) {
+      factory = [transport](const QString& address, DorvoServerProtocol::OnDisconnect onDisconnect,
+                            DorvoServerProtocol::OnMessage onMessage) {
+        return DorvoServerProtocol::create(address, std::move(onDisconnect), std::move(onMessage), transport);
+      };
+    }
     protocol_ = factory(
         QString::fromStdString(address),
         [this, attempt] {

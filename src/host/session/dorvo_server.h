@@ -24,7 +24,8 @@ class DorvoServer : public QObject, public SessionPort, public DorvoControlBacke
     std::optional<int64_t> reconnectIntervalMs;  // none: the transport's default
     std::optional<int64_t> reconnectTimeoutMs;   // none: never give up
     std::function<void(const QString& message)> errorsHandler;
-    ClockPort* clock = nullptr;                  // none: the system clock
+    ClockPort* clock = nullptr;                  // none: the system clock (also the transports')
+    TransportOptions transport;                  // message and write limits, liveness
     // Builds the transport of each attempt; none: DorvoServerProtocol::create. Tests inject fakes.
     std::function<std::unique_ptr<DorvoServerProtocol>(const QString&, DorvoServerProtocol::OnDisconnect,
                                                        DorvoServerProtocol::OnMessage)>

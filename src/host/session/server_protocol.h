@@ -10,7 +10,25 @@
 #include <optional>
 #include <string>
 
+#include "core/ports.h"
+#include "core/protocol/frame_reader.h"
+#include "core/session/link_liveness.h"
+
 namespace dorvo {
+
+// What one connection may cost, and how a silent peer is noticed.
+struct TransportOptions {
+  // The largest message accepted: a stream frame's announced length, or a whole WebSocket
+  // message. A larger one ends the connection.
+  uint32_t maxMessageBytes = FrameReader::kDefaultMaxFrameBytes;
+  // Bytes allowed to wait in the socket's write buffer. A server that stops reading would
+  // otherwise grow the client's memory without bound; past this the connection is ended.
+  int64_t maxPendingWriteBytes = int64_t{64} << 20;
+  // WebSocket links are pinged when quiet and given up when nothing answers (stream sockets
+  // over TCP use the system's keep-alive, see keep_alive.h).
+  LivenessPolicy liveness;
+  ClockPort* clock = nullptr;  // none: the system clock
+};
 
 class DorvoServerProtocol : public QObject {
   Q_OBJECT
@@ -22,7 +40,7 @@ class DorvoServerProtocol : public QObject {
   // "http://" / "https://" addresses give a WebSocket transport; anything else a stream socket
   // ("tcp://host:port", or a Unix-domain socket path). Connects nothing.
   static std::unique_ptr<DorvoServerProtocol> create(const QString& address, OnDisconnect onDisconnect,
-                                                     OnMessage onMessage);
+                                                     OnMessage onMessage, const TransportOptions& options = {});
 
   ~DorvoServerProtocol() override = default;
 
@@ -39,8 +57,15 @@ class DorvoServerProtocol : public QObject {
   int defaultReconnectIntervalMs() const { return defaultIntervalMs_.value_or(500); }
 
  protected:
-  DorvoServerProtocol(OnDisconnect onDisconnect, OnMessage onMessage)
-      : onDisconnect_(std::move(onDisconnect)), onMessage_(std::move(onMessage)) {}
+  DorvoServerProtocol(OnDisconnect onDisconnect, OnMessage onMessage, TransportOptions options = {})
+      : onDisconnect_(std::move(onDisconnect)), onMessage_(std::move(onMessage)), options_(options) {}
+
+  // Whether `frameBytes` more may be queued behind the `waitingBytes` already waiting. A message
+  // always fits into an empty buffer, so one large message is never refused for its size alone.
+  bool mayQueue(int64_t waitingBytes, int64_t frameBytes) const {
+    return waitingBytes <= 0 || waitingBytes + frameBytes <= options_.maxPendingWriteBytes;
+  }
+  int64_t nowMs() const;
 
   // Each may be set once per attempt.
   void setLocality(bool isLocal, int defaultIntervalMs);
@@ -49,6 +74,7 @@ class DorvoServerProtocol : public QObject {
 
   OnDisconnect onDisconnect_;
   OnMessage onMessage_;
+  TransportOptions options_;
   bool ended_ = false;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "core/protocol/address.h"
+#include "host/session/keep_alive.h"
 #include "host/session/private_host.h"
 
 namespace dorvo {
@@ -40,8 +41,10 @@ int connectRelativeUnixSocket(const QByteArray& relativePath) {
 }  // namespace
 
 DorvoTcpSocketServerProtocol::DorvoTcpSocketServerProtocol(QString address, OnDisconnect onDisconnect,
-                                                           OnMessage onMessage)
-    : DorvoServerProtocol(std::move(onDisconnect), std::move(onMessage)), address_(std::move(address)) {}
+                                                           OnMessage onMessage, const TransportOptions& options)
+    : DorvoServerProtocol(std::move(onDisconnect), std::move(onMessage), options),
+      address_(std::move(address)),
+      reader_(options.maxMessageBytes) {}
 
 DorvoTcpSocketServerProtocol::~DorvoTcpSocketServerProtocol() {
   closedByUs_ = true;
@@ -83,6 +86,7 @@ void DorvoTcpSocketServerProtocol::connectTcp(const QString& host, quint16 port)
   QObject::connect(tcp_, &QTcpSocket::connected, this, [this] {
     log(QStringLiteral("Connected to: ") + tcp_->peerAddress().toString() + QLatin1Char(':') +
         QString::number(tcp_->peerPort()));
+    if (!enableTcpKeepAlive(tcp_->socketDescriptor())) log(QStringLiteral("TCP keep-alive could not be enabled"));
     startReading(tcp_);
   });
   QObject::connect(tcp_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
@@ -161,6 +165,19 @@ void DorvoTcpSocketServerProtocol::onStreamEnded(const QString& why) {
   reportEnd();
 }
 
+void DorvoTcpSocketServerProtocol::endSoon(const QString& why) {
+  if (ended_ || closedByUs_ || !connected_) return;
+  log(why);
+  connected_ = false;
+  closeDevice();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!closedByUs_) reportEnd();
+      },
+      Qt::QueuedConnection);
+}
+
 void DorvoTcpSocketServerProtocol::finishConnect(std::optional<QString> error) {
   if (!connectDone_) return;
   auto done = std::move(connectDone_);
@@ -175,6 +192,11 @@ void DorvoTcpSocketServerProtocol::finishConnect(std::optional<QString> error) {
 void DorvoTcpSocketServerProtocol::send(const std::string& text) {
   if (!connected_ || !device_) return;
   const std::string frame = encodeFrame(text);
+  const qint64 waiting = device_->bytesToWrite();
+  if (!mayQueue(waiting, qint64(frame.size()))) {
+    endSoon(QStringLiteral("Server is not reading: %1 bytes wait to be sent; closing the connection").arg(waiting));
+    return;
+  }
   device_->write(frame.data(), qint64(frame.size()));
   if (logEnabled()) debugLog("Sending: " + std::to_string(text.size()));
 }

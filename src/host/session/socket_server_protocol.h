@@ -1,6 +1,7 @@
 #pragma once
 // The stream-socket transport: a Unix-domain socket path or "tcp://host:port", every
-// message framed by its 4-byte big-endian length.
+// message framed by its 4-byte big-endian length. TCP connections use keep-alive; a frame
+// above the message limit, or a peer that leaves too much unread, ends the connection.
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTcpSocket>
@@ -13,7 +14,8 @@ namespace dorvo {
 class DorvoTcpSocketServerProtocol : public DorvoServerProtocol {
   Q_OBJECT
  public:
-  DorvoTcpSocketServerProtocol(QString address, OnDisconnect onDisconnect, OnMessage onMessage);
+  DorvoTcpSocketServerProtocol(QString address, OnDisconnect onDisconnect, OnMessage onMessage,
+                               const TransportOptions& options = {});
   ~DorvoTcpSocketServerProtocol() override;
 
   void connect(ConnectDone done) override;
@@ -26,6 +28,9 @@ class DorvoTcpSocketServerProtocol : public DorvoServerProtocol {
   void startReading(QIODevice* device);
   void onReadyRead();
   void onStreamEnded(const QString& why);
+  // Closes at once (dropping what waits to be sent) and reports the end from the event loop,
+  // so that a send never calls back into its caller.
+  void endSoon(const QString& why);
   void finishConnect(std::optional<QString> error);
   void closeDevice();
 

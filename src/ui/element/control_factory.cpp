@@ -1,5 +1,6 @@
 #include "ui/element/control_factory.h"
 
+#include "core/decode/safe_numbers.h"
 #include "ui/element/error_control.h"
 
 namespace dorvo {
@@ -43,22 +44,24 @@ LayoutParams layoutParamsFor(const Control& c, const ControlSpec* spec, const Co
   const DecorationChain chain = chainOf(spec);
   if (chain == DecorationChain::None) return p;
   if (parent && parentSpec && parentSpec->has(kFlexParent)) {
-    if (auto expand = c.attrInt("expand")) {
-      p.flex = int(*expand);
+    // A share of at least 1 (none for zero or less), within int range.
+    if (auto expand = c.attrInt("expand"); expand && *expand > 0) {
+      p.flex = int(std::min<int64_t>(*expand, 1'000'000));
       p.flexLoose = c.attrBool("expandLoose", false);
     }
   }
   if (chain != DecorationChain::Constrained) return p;
   if (!spec->has(kSizesItself)) {
-    p.width = c.attrDouble("width");
-    p.height = c.attrDouble("height");
+    p.width = usableLength(c.attrDouble("width"));
+    p.height = usableLength(c.attrDouble("height"));
   }
-  p.aspectRatio = c.attrDouble("aspectRatio");
+  p.aspectRatio = usableLength(c.attrDouble("aspectRatio"));
+  if (p.aspectRatio == 0.0) p.aspectRatio.reset();
   if (positionsChildren(parentSpec) || c.attrString("animatePosition")) {
-    p.left = c.attrDouble("left");
-    p.top = c.attrDouble("top");
-    p.right = c.attrDouble("right");
-    p.bottom = c.attrDouble("bottom");
+    p.left = usableOffset(c.attrDouble("left"));
+    p.top = usableOffset(c.attrDouble("top"));
+    p.right = usableOffset(c.attrDouble("right"));
+    p.bottom = usableOffset(c.attrDouble("bottom"));
   }
   return p;
 }

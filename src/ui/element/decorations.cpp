@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/decode/transform.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/anim/easing.h"
 #include "ui/element/control_factory.h"
 #include "ui/element/element.h"
@@ -39,6 +40,28 @@ LayoutParams lerpEdges(const LayoutParams& from, const LayoutParams& to, double 
   edge(&LayoutParams::right);
   edge(&LayoutParams::bottom);
   return p;
+}
+
+// Transforms drawable in single precision: angles within one turn, factors and offsets within
+// ±10,000; what is not a number is left out.
+constexpr double kMaxFactor = 1e4;
+
+std::optional<RotationDetails> usableRotation(std::optional<RotationDetails> r) {
+  if (!r || !std::isfinite(r->angle)) return std::nullopt;
+  r->angle = std::fmod(r->angle, 2 * M_PI);
+  return r;
+}
+
+std::optional<ScaleDetails> usableScale(std::optional<ScaleDetails> s) {
+  if (!s) return s;
+  for (std::optional<double>* f : {&s->scale, &s->scaleX, &s->scaleY})
+    if (*f) *f = clampedReal(**f, -kMaxFactor, kMaxFactor, 1);
+  return s;
+}
+
+std::optional<Offset> usableOffsetFraction(std::optional<Offset> o) {
+  if (!o) return o;
+  return Offset{clampedReal(o->x, -kMaxFactor, kMaxFactor, 0), clampedReal(o->y, -kMaxFactor, kMaxFactor, 0)};
 }
 
 }  // namespace
@@ -83,7 +106,7 @@ void ImplicitAnimation::setTarget(const QVariant& current, const QVariant& targe
   }
   animation_.setStartValue(current);
   animation_.setEndValue(target);
-  animation_.setDuration(int(std::max<int64_t>(0, animation->durationMs)));
+  animation_.setDuration(int(std::clamp<int64_t>(animation->durationMs, 0, kMaxAnimationMs)));
   animation_.setEasingCurve(easingFor(animation->curve));
   animation_.start();
 }
@@ -137,7 +160,7 @@ DecorationTransform& Decorations::transform() {
 // 1. opacity
 void Decorations::applyOpacity(const Control& c, bool first) {
   const auto animation = parseAnimation(c, "animateOpacity");
-  const double target = c.attrDouble("opacity", 1.0);
+  const double target = clampedReal(c.attrDouble("opacity", 1.0), 0.0, 1.0, 1.0);
   if (!opacity_)
     opacity_ = std::make_unique<ImplicitAnimation>([h = host_](const QVariant& v) { h->setOpacity(v.toDouble()); },
                                                    [this] { animationEnded("opacity"); }, nullptr);
@@ -203,9 +226,9 @@ void Decorations::hideTooltip() {
 
 // 5.–7. rotation, scale and offset: one transform.
 void Decorations::applyTransform(const Control& c, bool first) {
-  const auto rotate = parseRotate(c);
-  const auto scale = parseScale(c);
-  const auto offset = parseOffset(c, "offset");
+  const auto rotate = usableRotation(parseRotate(c));
+  const auto scale = usableScale(parseScale(c));
+  const auto offset = usableOffsetFraction(parseOffset(c, "offset"));
   const auto animateRotation = parseAnimation(c, "animateRotation");
   const auto animateScale = parseAnimation(c, "animateScale");
   const auto animateOffset = parseAnimation(c, "animateOffset");

@@ -24,6 +24,10 @@ void log(const std::string& line) {
 // data tree (and could loop).
 constexpr int kMaxDataDepth = 64;
 
+// Elements nest at most this deep: every walk over them (mounting, destroying, updating,
+// laying out, culling) then stays within the stack; a deeper control shows the error box.
+constexpr int kMaxDepth = 512;
+
 // Whether a child's change from `before` to `after` can change which children its parent shows
 // (a change of the behaviour it needs is checked apart).
 bool changesListing(const Control& before, const Control& after) {
@@ -156,6 +160,7 @@ Element* ElementTree::createElement(const std::string& id, Element* parent, cons
 }
 
 void ElementTree::mountBehaviour(Element& e, const AppState& state) {
+  if (e.depth_ > kMaxDepth) return fail(e, "Error displaying " + e.control_->type + ": nesting too deep", "");
   e.failed_ = false;
   e.behaviour_ = makeBehaviour(e.kind_, *e.control_, e.spec_);
   e.life_ = std::make_shared<const bool>(true);
@@ -291,8 +296,9 @@ void ElementTree::updateKey(Element& e) {
 }
 
 // Children are matched by id in one pass: each keeps its element unless it moved here from
-// another parent or needs another behaviour. An id listed twice counts once; a control that would
-// contain itself is left out.
+// another parent or needs another behaviour. A control is mounted only under the parent its own
+// "p" names: an id listed twice counts once, a control listed by a second parent (or by itself,
+// or by its own descendant) stays where it is, whatever order the parents are listed in.
 void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   const std::vector<std::string> ids = e.behaviour_->childIds(e, state);
   const uint64_t stamp = ++listing_;
@@ -301,7 +307,7 @@ void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   next.reserve(ids.size());
   for (const auto& id : ids) {
     const ControlPtr control = state.controlPtr(id);
-    if (!control) continue;
+    if (!control || control->parentId != e.id_) continue;
     Element* existing = element(id);
     if (existing && existing->listedIn_ == stamp) continue;
     if (existing && isAncestorOf(existing, &e)) continue;

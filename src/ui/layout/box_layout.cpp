@@ -1,5 +1,7 @@
 #include "ui/layout/box_layout.h"
 
+#include "core/decode/safe_numbers.h"
+
 #include "ui/layout/control_host.h"
 
 namespace dorvo {
@@ -32,7 +34,11 @@ BoxParams lerpBoxParams(const BoxParams& a, const BoxParams& b, double t) {
   return p;
 }
 
-bool BoxLayout::setParams(const BoxParams& params) {
+bool BoxLayout::setParams(BoxParams params) {
+  params.width = usableLength(params.width);
+  params.height = usableLength(params.height);
+  params.margin = usableInsets(params.margin);
+  params.padding = usableInsets(params.padding);
   if (params == params_) return false;
   params_ = params;
   return true;

@@ -32,10 +32,12 @@ struct BoxPlacement {
 
 class BoxLayout : public LayoutStrategy {
  public:
-  explicit BoxLayout(BoxParams params = {}) : params_(params) {}
+  explicit BoxLayout(BoxParams params = {}) { setParams(std::move(params)); }
   const BoxParams& params() const { return params_; }
   // True when the parameters changed (the host must then be marked dirty).
-  bool setParams(const BoxParams& params);
+  // Takes the parameters with unusable lengths (negative, not a number) left out; true when
+  // they changed.
+  bool setParams(BoxParams params);
   // Called after each arrange with the decoration's rectangle (host coordinates).
   void setArranged(std::function<void(const QRectF& decoration, QSizeF size)> arranged) {
     arranged_ = std::move(arranged);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/decode/safe_numbers.h"
 #include "ui/anim/easing.h"
 #include "ui/layout/leaf_layout.h"
 #include "ui/layout/layout_root.h"
@@ -35,7 +36,7 @@ class SizeAnimator {
       animation_.stop();
       animation_.setStartValue(from);
       animation_.setEndValue(measured);
-      animation_.setDuration(int(std::max<int64_t>(0, details_.durationMs)));
+      animation_.setDuration(int(std::clamp<int64_t>(details_.durationMs, 0, kMaxAnimationMs)));
       animation_.setEasingCurve(easingFor(details_.curve));
       animation_.start();
       following_ = false;

@@ -1,5 +1,7 @@
 #include "ui/layout/flex_layout.h"
 
+#include "core/decode/safe_numbers.h"
+
 #include "ui/layout/control_host.h"
 
 namespace dorvo {
@@ -34,7 +36,9 @@ double flexGap(double spacing, MainAxisAlignment a) {
   return spacing > 0 && !spreads ? spacing : 0;
 }
 
-bool FlexLayout::setParams(const FlexParams& params) {
+bool FlexLayout::setParams(FlexParams params) {
+  params.gap = usableLength(params.gap).value_or(0);
+  params.padding = usableInsets(params.padding);
   if (params == params_) return false;
   params_ = params;
   return true;

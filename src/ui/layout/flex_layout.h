@@ -26,10 +26,11 @@ struct FlexParams {
 
 class FlexLayout : public LayoutStrategy {
  public:
-  explicit FlexLayout(FlexParams params = {}) : params_(params) {}
+  explicit FlexLayout(FlexParams params = {}) { setParams(std::move(params)); }
   const FlexParams& params() const { return params_; }
   // Returns true when the parameters changed (the host must then be marked dirty).
-  bool setParams(const FlexParams& params);
+  // Takes the parameters with unusable lengths made 0; true when they changed.
+  bool setParams(FlexParams params);
 
   QSizeF measure(ControlHost& host, const BoxConstraints& constraints) override;
   void arrange(ControlHost& host, const BoxConstraints& constraints, QSizeF size) override;

@@ -1,7 +1,9 @@
 #include "ui/paint/backdrop_blur.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/decode/safe_numbers.h"
 #include "ui/layout/control_host.h"
 #include "ui/skin/item_factory.h"
 
@@ -11,8 +13,10 @@ namespace {
 // A shape clip frame (mask, rounded) with the blur's deviation and the item holding the copies.
 enum BlurFrameProperty { kDeviation = kFrameRounded + 1, kCopies };
 const SkinType kBlurFrame("impl/BackdropBlur.qml", {"mask", "rounded", "deviation", "copies"});
-enum BackdropCopyProperty { kSourceItem };
-const SkinType kBackdropCopy("impl/BackdropCopy.qml", {"sourceItem"});
+enum BackdropCopyProperty { kSourceItem, kTextureSize };
+const SkinType kBackdropCopy("impl/BackdropCopy.qml", {"sourceItem", "textureSize"});
+
+constexpr int kMaxTextureSide = 16384;
 
 }  // namespace
 
@@ -75,9 +79,12 @@ void BackdropBlur::update(const BoxOutline& outline) {
     QQuickItem* copy = copies_[i];
     if (!copy) continue;
     const QPointF at = item->parentItem() == host_->parentItem() ? item->position() : item->mapToItem(host_->parentItem(), QPointF());
-    Skin(copy, &kBackdropCopy).set(kSourceItem, QVariant::fromValue(item));
+    const Skin skin(copy, &kBackdropCopy);
+    skin.set(kSourceItem, QVariant::fromValue(item));
     copy->setPosition(at - origin);
     copy->setSize(item->size());
+    skin.set(kTextureSize, QSize(clampedInt(std::ceil(item->width()), 1, kMaxTextureSide),
+                                 clampedInt(std::ceil(item->height()), 1, kMaxTextureSide)));
   }
   mask_->apply(outline, hasRoundCorners(outline));
 }

@@ -1,5 +1,7 @@
 #include "ui/paint/box_decoration.h"
 
+#include "core/decode/safe_numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,22 @@ BoxShadow lerpShadow(const BoxShadow& a, const BoxShadow& b, double t) {
 }  // namespace
 
 QColor qColorOf(Color color) { return QColor::fromRgba(color.argb); }
+
+BoxDecoration usableDecoration(BoxDecoration d) {
+  auto length = [](double v) { return clampedReal(v, 0, kMaxPaintLength, 0); };
+  auto offset = [](double v) { return clampedReal(v, -kMaxPaintLength, kMaxPaintLength, 0); };
+  for (double* r : {&d.radius.topLeft, &d.radius.topRight, &d.radius.bottomLeft, &d.radius.bottomRight}) *r = length(*r);
+  for (BorderSide* side : {&d.border.top, &d.border.right, &d.border.bottom, &d.border.left}) {
+    side->width = length(side->width);
+    side->strokeAlign = clampedReal(side->strokeAlign, -1, 1, -1);
+  }
+  for (BoxShadow& shadow : d.shadows) {
+    shadow.blurRadius = length(shadow.blurRadius);
+    shadow.spreadRadius = offset(shadow.spreadRadius);
+    shadow.offset = {offset(shadow.offset.x), offset(shadow.offset.y)};
+  }
+  return d;
+}
 
 BoxOutline outlineOf(const BoxDecoration& d, const QRectF& box) {
   if (d.shape == BoxShape::Circle) {

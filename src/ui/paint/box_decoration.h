@@ -55,4 +55,9 @@ BoxDecoration lerpDecoration(const BoxDecoration& a, const BoxDecoration& b, dou
 
 QColor qColorOf(Color color);
 
+// `decoration` with every length made drawable: radii, border widths and shadow blurs finite,
+// not negative and at most kMaxPaintLength; shadow offsets and spreads finite and within it too.
+BoxDecoration usableDecoration(BoxDecoration decoration);
+inline constexpr double kMaxPaintLength = 16384;
+
 }  // namespace dorvo

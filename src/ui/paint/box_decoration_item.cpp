@@ -227,9 +227,10 @@ QRectF fittedRect(std::optional<BoxFit> fit, QSizeF source, const QRectF& box) {
 
 BoxDecorationItem::BoxDecorationItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
 
-void BoxDecorationItem::setDecoration(const BoxDecoration& decoration) {
+void BoxDecorationItem::setDecoration(const BoxDecoration& given) {
+  BoxDecoration decoration = usableDecoration(given);
   if (decoration == decoration_) return;
-  decoration_ = decoration;
+  decoration_ = std::move(decoration);
   dirty_ = true;
   update();
 }

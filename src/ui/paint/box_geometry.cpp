@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/decode/safe_numbers.h"
+
 namespace dorvo {
 namespace {
 
@@ -15,7 +17,7 @@ int cornerSegments(const CornerRadii& r) {
                                    r.bottomRight.width(), r.bottomRight.height(), r.bottomLeft.width(),
                                    r.bottomLeft.height()});
   // About one segment per 2 px of arc radius, enough for smooth edges at small sizes.
-  return std::clamp(int(std::ceil(largest / 2.0)), 2, 16);
+  return clampedInt(std::ceil(largest / 2.0), 2, 16);
 }
 
 std::vector<OutlinePoint> roundedOutline(const QRectF& rect, const CornerRadii& radii, int segments) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/decode/safe_numbers.h"
+
 namespace dorvo {
 namespace {
 
@@ -79,7 +81,7 @@ QRgb gradientColorAt(const Gradient& g, QPointF p, QSizeF size) {
 
 QImage renderGradient(const Gradient& g, QSizeF size) {
   constexpr int kMax = 128;
-  int w = std::clamp(int(std::ceil(size.width())), 1, kMax), h = std::clamp(int(std::ceil(size.height())), 1, kMax);
+  int w = clampedInt(std::ceil(size.width()), 1, kMax), h = clampedInt(std::ceil(size.height()), 1, kMax);
   if (g.kind == GradientKind::Linear && !g.rotation) {
     if (g.begin.y == g.end.y) h = 1;
     else if (g.begin.x == g.end.x) w = 1;

@@ -4,18 +4,32 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
+#include "core/decode/safe_numbers.h"
 #include "core/log.h"
 
 namespace dorvo {
 namespace {
 
+constexpr int kMaxWindowPixels = kWindowSizeMax;
+
 void logCall(const char* name) {
   if (logEnabled()) debugLog(name);
 }
 
-int toPixels(double v) { return int(std::lround(v)); }
+// A coordinate in window pixels, rounded and kept within what a screen can show.
+int toPixels(double v) { return clampedInt(v, -kMaxWindowPixels, kMaxWindowPixels); }
+
+// A window size: not negative, and no larger than the largest screen can show (a window of
+// millions of pixels would only make the window system fail).
+int sizeToPixels(double v) {
+  int largest = 0;
+  for (QScreen* screen : QGuiApplication::screens())
+    largest = std::max({largest, screen->virtualSize().width(), screen->virtualSize().height()});
+  return clampedInt(v, 0, largest > 0 ? largest : kMaxWindowPixels);
+}
 
 xcb_connection_t* xcbConnection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -88,12 +102,12 @@ void DesktopWindow::setWindowBackgroundColor(const std::string& colorText) {
 
 void DesktopWindow::setWindowSize(std::optional<double> width, std::optional<double> height) {
   logCall("setWindowSize()");
-  window_->resize(width ? toPixels(*width) : window_->width(), height ? toPixels(*height) : window_->height());
+  window_->resize(width ? sizeToPixels(*width) : window_->width(), height ? sizeToPixels(*height) : window_->height());
 }
 
 void DesktopWindow::setWindowMinSize(std::optional<double> width, std::optional<double> height) {
   logCall("setWindowMinSize()");
-  minSize_ = QSize(width ? toPixels(*width) : 0, height ? toPixels(*height) : 0);
+  minSize_ = QSize(width ? sizeToPixels(*width) : 0, height ? sizeToPixels(*height) : 0);
   applySizeLimits();
 }
 
@@ -123,7 +137,7 @@ void DesktopWindow::setWindowPosition(std::optional<double> top, std::optional<d
 
 void DesktopWindow::setWindowOpacity(double opacity) {
   logCall("setWindowOpacity()");
-  window_->setOpacity(opacity);
+  window_->setOpacity(clampedReal(opacity, 0, 1, 1));
 }
 
 void DesktopWindow::setWindowMinimizability(bool value) {

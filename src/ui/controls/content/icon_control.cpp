@@ -2,6 +2,7 @@
 
 #include "core/decode/color_decoder.h"
 #include "core/decode/icon.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/controls/content/icon_fonts.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
@@ -29,7 +30,7 @@ void IconControl::update(Element& element, const UpdateReason& reason) {
   skin_.set(kIconFamily, glyph ? iconFontFamily(glyph->font) : QString());
   const auto color = attrColor(c, "color", &theme.colorScheme);
   skin_.set(kIconColor, qColorOf(color.value_or(theme.colorScheme.color(ColorRole::OnSurface))));
-  const double size = c.attrDouble("size").value_or(24.0);
+  const double size = usableLength(c.attrDouble("size")).value_or(24.0);
   if (skin_.get(kIconSize).toDouble() != size) {
     skin_.set(kIconSize, size);
     element.host()->markNeedsLayout();

@@ -1,13 +1,15 @@
 #include "ui/controls/content/image_control.h"
 
-#include <QFile>
 #include <QImage>
 #include <QQmlEngine>
 
 #include "core/decode/asset_src.h"
 #include "core/decode/border.h"
 #include "core/decode/color_decoder.h"
+#include "core/decode/safe_numbers.h"
+#include "core/protocol/address.h"
 #include "ui/media/image_downloads.h"
+#include "ui/media/picture_files.h"
 #include "ui/controls/content/picture_item.h"
 #include "ui/element/element.h"
 
@@ -159,8 +161,16 @@ void ImageControl::load(Element& element, const ImageSource& source) {
     case ImageSource::Kind::Base64:
     case ImageSource::Kind::Markup: showPicture(element, source.bytes, source.svg); return;
     case ImageSource::Kind::File: {
-      QFile file(source.location);
-      showPicture(element, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), source.svg);
+      const AppState& state = element.services().state();
+      if (!mayReadPictureFile(source.location, isRemoteServerAddress(state.pageUri.value_or("")), state.assetsDir))
+        return showPicture(element, QByteArray(), source.svg);
+      Element* e = &element;
+      loadPictureFile(source.location, source.svg, element.guard([this, generation, e](std::optional<PictureData> picture) {
+        if (generation != generation_) return;  // superseded
+        if (!picture) return showPicture(*e, QByteArray(), false);
+        if (!picture->svg.isEmpty()) return showPicture(*e, picture->svg, true);
+        showRaster(*e, std::move(picture->raster));
+      }));
       return;
     }
     case ImageSource::Kind::Url: {
@@ -172,7 +182,8 @@ void ImageControl::load(Element& element, const ImageSource& source) {
       if (!element.control().attrBool("gaplessPlayback", false)) picture_->clear();
       Element* e = &element;
       const bool svg = source.svg;
-      ImageDownloads::instance().fetch(source.location, element.guard([this, generation, e, svg](const QByteArray* bytes) {
+      const bool remote = isRemoteServerAddress(element.services().state().pageUri.value_or(""));
+      ImageDownloads::instance().fetch(source.location, remote, element.guard([this, generation, e, svg](const QByteArray* bytes) {
         if (generation == generation_) showPicture(*e, bytes ? *bytes : QByteArray(), svg);  // else superseded
       }));
       return;
@@ -183,15 +194,18 @@ void ImageControl::load(Element& element, const ImageSource& source) {
 
 void ImageControl::showPicture(Element& element, const QByteArray& bytes, bool svg) {
   if (!picture_) return;
-  bool ok = false;
-  if (svg) {
-    ok = !bytes.isEmpty() && picture_->setSvg(bytes);
-  } else {
-    QImage image = QImage::fromData(bytes);
-    ok = !image.isNull();
-    if (ok) picture_->setRaster(std::move(image));
-  }
+  if (!svg) return showRaster(element, decodeRaster(bytes));
+  const bool ok = !bytes.isEmpty() && picture_->setSvg(bytes);
   if (!ok) picture_->clear();
+  setFailed(element, !ok);
+  element.host()->markNeedsLayout();
+}
+
+void ImageControl::showRaster(Element& element, QImage image) {
+  if (!picture_) return;
+  const bool ok = !image.isNull();
+  if (ok) picture_->setRaster(std::move(image));
+  else picture_->clear();
   setFailed(element, !ok);
   element.host()->markNeedsLayout();
 }
@@ -213,7 +227,8 @@ void ImageControl::applyLook(Element& element) {
   picture_->setSmooth(parseFilterQuality(c, "filterQuality") != FilterQuality::None);
   picture_->setRadius(parseBorderRadius(c, "borderRadius"));
   auto* layout = static_cast<ImageLayout*>(element.host()->layoutStrategy());
-  if (layout->setSize(c.attrDouble("width"), c.attrDouble("height"))) element.host()->markNeedsLayout();
+  if (layout->setSize(usableLength(c.attrDouble("width")), usableLength(c.attrDouble("height"))))
+    element.host()->markNeedsLayout();
 }
 
 AccessibleNode ImageControl::accessibility(const Element& element) const {

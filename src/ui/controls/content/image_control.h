@@ -4,6 +4,7 @@
 // from "width"/"height" and the picture's own size; fit, repeat, tint, rounded clipping and the
 // error content (the child named "error_content", shown when loading fails) as the control says.
 #include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -54,6 +55,7 @@ class ImageControl : public ControlBehaviour {
  private:
   void load(Element& element, const ImageSource& source);
   void showPicture(Element& element, const QByteArray& bytes, bool svg);
+  void showRaster(Element& element, QImage image);
   void setFailed(Element& element, bool failed);
   void applyLook(Element& element);
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace dorvo {
@@ -82,6 +83,13 @@ void tintImage(QImage& image, QColor color, BlendMode mode) {
   QPainter painter(&image);
   painter.setCompositionMode(compositionMode(mode).value_or(QPainter::CompositionMode_SourceAtop));
   painter.fillRect(image.rect(), color);
+}
+
+void PictureItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  const QSizeF size = newGeometry.size();
+  const double scale = std::min({1.0, kMaxTextureSide / std::max(1.0, size.width()), kMaxTextureSide / std::max(1.0, size.height())});
+  setTextureSize(QSize(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale)))));
 }
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {

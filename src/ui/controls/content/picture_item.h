@@ -50,6 +50,13 @@ class PictureItem : public QQuickPaintedItem {
 
   void paint(QPainter* painter) override;
 
+  // Pictures are painted into a texture of at most this many pixels on a side (a larger item
+  // shows it scaled up).
+  static constexpr int kMaxTextureSide = 16384;
+
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  Q_SIGNALS:
   void loadedChanged();
 

@@ -11,12 +11,16 @@
 
 #include "core/decode/color_decoder.h"
 #include "core/decode/text_style_decoder.h"
+#include "core/decode/safe_numbers.h"
 #include "core/store/view_models.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
 
 namespace dorvo {
 namespace {
+
+// Larger type is drawn at this size.
+constexpr int kMaxFontPixels = 4096;
 
 // The two skins share the first slots; the plain one has the line settings besides.
 enum TextSkinProperty {
@@ -54,16 +58,17 @@ std::optional<TextStyle> themeStyle(const Control& c, const Theme& theme) {
 
 QFont fontFor(const TextStyle& style) {
   QFont font(QString::fromStdString(style.fontFamily.value_or("Roboto")));
-  font.setPixelSize(std::max(1, int(std::lround(style.fontSize.value_or(14)))));
+  font.setPixelSize(clampedInt(style.fontSize.value_or(14), 1, kMaxFontPixels));
   // Qt 6.4 has no variable-axis API; a "wght" variation selects that weight, which picks the
   // same instance of a variable font.
   int weight = int(style.fontWeight.value_or(FontWeight::W400));
   if (style.fontVariations)
     for (const auto& v : *style.fontVariations)
-      if (v.axis == "wght") weight = std::clamp(int(std::lround(v.value)), 1, 1000);
+      if (v.axis == "wght") weight = clampedInt(v.value, 1, 1000);
   font.setWeight(QFont::Weight(weight));
   font.setItalic(style.fontStyle == FontStyle::Italic);
-  if (style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);
+  if (style.letterSpacing)
+    font.setLetterSpacing(QFont::AbsoluteSpacing, clampedReal(*style.letterSpacing, -kMaxFontPixels, kMaxFontPixels, 0));
   if (style.decoration) {
     font.setUnderline(style.decoration->underline());
     font.setOverline(style.decoration->overline());
@@ -78,13 +83,14 @@ QString cssFor(const TextStyle& style) {
   if (style.color) css << QStringLiteral("color:%1").arg(qColorOf(*style.color).name(QColor::HexArgb));
   if (style.backgroundColor)
     css << QStringLiteral("background-color:%1").arg(qColorOf(*style.backgroundColor).name(QColor::HexArgb));
-  if (style.fontSize) css << QStringLiteral("font-size:%1px").arg(std::max(1L, std::lround(*style.fontSize)));
+  if (style.fontSize) css << QStringLiteral("font-size:%1px").arg(clampedInt(*style.fontSize, 1, kMaxFontPixels));
   if (style.fontWeight) css << QStringLiteral("font-weight:%1").arg(int(*style.fontWeight));
   if (style.fontStyle)
     css << (style.fontStyle == FontStyle::Italic ? QStringLiteral("font-style:italic")
                                                  : QStringLiteral("font-style:normal"));
   if (style.fontFamily) css << QStringLiteral("font-family:'%1'").arg(QString::fromStdString(*style.fontFamily));
-  if (style.letterSpacing) css << QStringLiteral("letter-spacing:%1px").arg(*style.letterSpacing);
+  if (style.letterSpacing)
+    css << QStringLiteral("letter-spacing:%1px").arg(clampedReal(*style.letterSpacing, -kMaxFontPixels, kMaxFontPixels, 0));
   if (style.decoration) {
     QStringList lines;
     if (style.decoration->underline()) lines << QStringLiteral("underline");
@@ -282,7 +288,9 @@ TextLook TextControl::lookFor(const Element& element) {
   look.maxLines = maxLines && *maxLines > 0 ? int(std::min<int64_t>(*maxLines, std::numeric_limits<int>::max())) : 0;
   look.wrap = !c.attrBool("noWrap", false);
   look.elide = parseTextOverflow(c.attrString("overflow")) == TextOverflow::Ellipsis;
-  if (style.height && style.fontSize) look.lineHeight = *style.height * *style.fontSize;
+  // A line height of a positive multiple of the font size, within what a font can be.
+  if (style.height && style.fontSize && *style.height > 0)
+    look.lineHeight = clampedReal(*style.height * clampedReal(*style.fontSize, 1, kMaxFontPixels, 14), 1, 10 * kMaxFontPixels, 14);
   return look;
 }
 

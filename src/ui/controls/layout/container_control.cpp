@@ -5,8 +5,11 @@
 #include "core/decode/asset_src.h"
 #include "core/decode/color_decoder.h"
 #include "core/json/json_writer.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/anim/easing.h"
+#include "core/protocol/address.h"
 #include "ui/media/image_downloads.h"
+#include "ui/media/picture_files.h"
 #include "ui/element/accessibility.h"
 #include "ui/element/element.h"
 
@@ -39,8 +42,8 @@ BoxDecoration ContainerControl::decorationFor(const Control& c, const ColorRoles
 
 BoxParams ContainerControl::paramsFor(const Control& c) {
   BoxParams p;
-  p.width = c.attrDouble("width");
-  p.height = c.attrDouble("height");
+  p.width = usableLength(c.attrDouble("width"));
+  p.height = usableLength(c.attrDouble("height"));
   p.margin = parseEdgeInsets(c, "margin").value_or(EdgeInsets{});
   p.padding = parseEdgeInsets(c, "padding").value_or(EdgeInsets{});
   p.alignment = parseAlignment(c, "alignment");
@@ -174,7 +177,7 @@ void ContainerControl::applyImage(Element& element, const Control& c) {
   BoxDecorationItem* item = surface_->decorationItem();
   const std::string base64 = c.attrString("imageSrcBase64", "");
   const std::string src = c.attrString("imageSrc", "");
-  imageLook_ = {parseBoxFit(c, "imageFit"), parseImageRepeat(c, "imageRepeat"), c.attrDouble("imageOpacity", 1.0)};
+  imageLook_ = {parseBoxFit(c, "imageFit"), parseImageRepeat(c, "imageRepeat"), clampedReal(c.attrDouble("imageOpacity", 1.0), 0.0, 1.0, 1.0)};
   const std::string key = base64.empty() ? src : "base64:" + std::to_string(std::hash<std::string>{}(base64));
   if (key.empty()) {
     imageKey_.clear();
@@ -191,18 +194,26 @@ void ContainerControl::applyImage(Element& element, const Control& c) {
                                                 QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes) throw ControlError("Error decoding base64: Invalid character or length in base64 text");
     imageKey_ = key;
-    return showImage(QImage::fromData(*bytes));
+    return showImage(decodeRaster(*bytes));
   }
   imageKey_ = key;
   const AppState& state = element.services().state();
+  const bool remote = isRemoteServerAddress(state.pageUri.value_or(""));
   const AssetSrc asset = getAssetSrc(src, state.pageUri.value_or(""), state.assetsDir);
   const QString location = QString::fromStdString(asset.path);
-  if (asset.isFile || !isWebAddress(location)) return showImage(asset.isFile ? QImage(location) : QImage());
-  // A web picture shows once downloaded, unless another picture was asked for meanwhile.
+  // A picture from a file or the web shows once it is there, unless another was asked for meanwhile.
   item->clearBackgroundImage();
   const int generation = imageGeneration_;
-  ImageDownloads::instance().fetch(location, element.guard([this, generation](const QByteArray* bytes) {
-    if (generation == imageGeneration_) showImage(bytes ? QImage::fromData(*bytes) : QImage());
+  if (asset.isFile) {
+    if (!mayReadPictureFile(location, remote, state.assetsDir)) return;
+    loadPictureFile(location, false, element.guard([this, generation](std::optional<PictureData> picture) {
+      if (generation == imageGeneration_) showImage(picture ? picture->raster : QImage());
+    }));
+    return;
+  }
+  if (!isWebAddress(location)) return;
+  ImageDownloads::instance().fetch(location, remote, element.guard([this, generation](const QByteArray* bytes) {
+    if (generation == imageGeneration_) showImage(bytes ? decodeRaster(*bytes) : QImage());
   }));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/controls/layout/flex_control.h"
 
+#include "core/decode/safe_numbers.h"
 #include "ui/element/element.h"
 
 namespace dorvo {
@@ -12,7 +13,7 @@ FlexParams FlexControl::paramsFor(const Control& c, Axis axis, bool rightToLeft)
                          ? parseCrossAxisAlignment(c, "verticalAlignment", CrossAxisAlignment::Center)
                          : parseCrossAxisAlignment(c, "horizontalAlignment", CrossAxisAlignment::Start);
   p.mainAxisMax = !c.attrBool("tight", false);
-  p.gap = flexGap(c.attrDouble("spacing", 10.0), p.mainAlignment);
+  p.gap = flexGap(usableLength(c.attrDouble("spacing", 10.0)).value_or(0), p.mainAlignment);
   p.rightToLeft = rightToLeft;
   return p;
 }
@@ -21,8 +22,8 @@ WrapParams FlexControl::wrapParamsFor(const Control& c, Axis axis, bool rightToL
   WrapParams p;
   p.axis = axis;
   p.alignment = parseWrapAlignment(c);
-  p.spacing = c.attrDouble("spacing", 10.0);
-  p.runSpacing = c.attrDouble("runSpacing", 10.0);
+  p.spacing = usableLength(c.attrDouble("spacing", 10.0)).value_or(0);
+  p.runSpacing = usableLength(c.attrDouble("runSpacing", 10.0)).value_or(0);
   p.crossAlignment = axis == Axis::Horizontal
                          ? parseWrapCrossAlignment(c, "verticalAlignment", WrapCrossAlignment::Center)
                          : parseWrapCrossAlignment(c, "horizontalAlignment", WrapCrossAlignment::Start);

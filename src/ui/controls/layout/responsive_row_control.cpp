@@ -2,6 +2,7 @@
 
 #include "core/decode/axis_alignment.h"
 #include "core/decode/responsive.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/element/element.h"
 
 namespace dorvo {
@@ -10,11 +11,13 @@ ResponsiveRowControl::Config ResponsiveRowControl::configFor(const Control& row,
   const double width = state.size.width;
   Config config;
   ResponsiveGrid& grid = config.grid;
-  grid.spacing = getBreakpointNumber(parseResponsiveNumber(row, "spacing", 10), width);
-  grid.columns = getBreakpointNumber(parseResponsiveNumber(row, "columns", 12), width);
+  grid.spacing = usableLength(getBreakpointNumber(parseResponsiveNumber(row, "spacing", 10), width)).value_or(0);
+  // A grid of at least one column; spans from none to all of them.
+  grid.columns = clampedReal(getBreakpointNumber(parseResponsiveNumber(row, "columns", 12), width), 1, 1e4, 12);
   double sum = 0;
   for (const auto& id : visibleChildIds(row, state)) {
-    const double col = getBreakpointNumber(parseResponsiveNumber(*state.control(id), "col", 12), width);
+    const double col =
+        clampedReal(getBreakpointNumber(parseResponsiveNumber(*state.control(id), "col", 12), width), 0, 1e4, 12);
     grid.cols.push_back(col);
     sum += col;
   }
@@ -26,7 +29,7 @@ ResponsiveRowControl::Config ResponsiveRowControl::configFor(const Control& row,
     if (w.wrap) {
       // A hair less than the gap, so that spans adding up to a full row share one run.
       w.spacing = grid.spacing - 0.1;
-      w.runSpacing = getBreakpointNumber(parseResponsiveNumber(row, "runSpacing", 10), width);
+      w.runSpacing = usableLength(getBreakpointNumber(parseResponsiveNumber(row, "runSpacing", 10), width)).value_or(0);
     } else {
       w.spacing = grid.spacing > 0 ? grid.spacing : 0;
       w.mainAxisMax = true;

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "core/decode/color_decoder.h"
+#include "core/decode/safe_numbers.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
 
@@ -19,7 +20,7 @@ FlexParams ViewControl::paramsFor(const Control& view, bool rightToLeft) {
   p.axis = Axis::Vertical;
   p.mainAlignment = parseMainAxisAlignment(view, "verticalAlignment", MainAxisAlignment::Start);
   p.crossAlignment = parseCrossAxisAlignment(view, "horizontalAlignment", CrossAxisAlignment::Start);
-  p.gap = flexGap(view.attrDouble("spacing", 10.0), p.mainAlignment);
+  p.gap = flexGap(usableLength(view.attrDouble("spacing", 10.0)).value_or(0), p.mainAlignment);
   p.padding = parseEdgeInsets(view, "padding").value_or(EdgeInsets::all(10));
   p.rightToLeft = rightToLeft;
   return p;

@@ -14,8 +14,16 @@ Item {
         visible: false
         hideSource: true
         sourceItem: root.rounded ? root.mask : null
+        // qmllint disable type
+        textureSize: Qt.size(Math.min(root.width, 16384), Math.min(root.height, 16384))
+        // qmllint enable type
     }
     layer.enabled: rounded && mask !== null
+    // Textures larger than this cannot be made; a larger frame is drawn from a scaled one. (A
+    // texture size is in whole pixels, which QML's size type does not say.)
+    // qmllint disable type
+    layer.textureSize: Qt.size(Math.min(width, 16384), Math.min(height, 16384))
+    // qmllint enable type
     // qmllint disable unqualified
     layer.effect: GE.OpacityMask { maskSource: maskTexture }  // the effect is a component: it reaches the id from outside
     // qmllint enable unqualified

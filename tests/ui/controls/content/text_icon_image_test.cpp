@@ -277,7 +277,8 @@ TEST_F(TextIconImageTest, SvgFileIsContainedInItsBoxAndTinted) {
   EXPECT_EQ(host("s")->size(), QSizeF(200, 200));
   auto* picture = qobject_cast<PictureItem*>(skin("s"));
   ASSERT_NE(picture, nullptr);
-  EXPECT_TRUE(picture->isSvg());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return picture->isSvg(); }, 5000));  // files are read off the GUI thread
+  layout();
   EXPECT_EQ(picture->effectiveFit(), BoxFit::Contain);
   const QImage image = grab();
   const QRect s = rectInWindow("s").toRect();
@@ -298,12 +299,13 @@ TEST_F(TextIconImageTest, MissingFileShowsTheErrorContent) {
   EXPECT_EQ(host("m")->size(), host("e")->size());
 }
 
-TEST_F(TextIconImageTest, MissingAssetFileFailsAtOnce) {
+TEST_F(TextIconImageTest, MissingAssetFileShowsTheErrorContent) {
   store.dispatch(PageLoadAction{"http://127.0.0.1:1/", "/nonexistent-assets"});
   load({R"({"i":"m","p":"v","t":"image","src":"picture.png","c":["e"]})"},
        {R"({"i":"e","p":"m","t":"text","n":"error_content","value":"no picture"})"});
   auto* image = static_cast<ImageControl*>(tree->element("m")->behaviour());
-  EXPECT_TRUE(image->failed());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return image->failed(); }, 5000));
+  layout();
   EXPECT_TRUE(host("e")->isVisible());
   EXPECT_GT(host("m")->width(), 20);
 }
