@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QtCore/private/qhooks_p.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +17,6 @@
 #include <memory>
 #include <random>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "core/control_backend.h"
 #include "core/fakes.h"
@@ -30,7 +28,6 @@
 #include "stream_format.h"
 #include "ui/controls/families.h"
 #include "ui/element/element_tree.h"
-#include "ui/layout/control_host.h"
 #include "ui/layout/layout_root.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -71,22 +68,6 @@ struct Rig {
   QQuickWindow window;
 };
 Rig* rig = nullptr;
-
-// Every live QObject, kept through Qt's object hooks (see unlinkHosts).
-std::unordered_set<QObject*> liveObjects;
-void objectAdded(QObject* object) { liveObjects.insert(object); }
-void objectRemoved(QObject* object) { liveObjects.erase(object); }
-
-// A host destroyed with its element still lists its child hosts, which Qt deletes before it; its
-// destructor then writes into them (reproducer and description: fuzz/regressions/). Until that
-// is mended, every host lets go of its children before the deferred deletions run, so that this
-// one known fault does not hide the others. DORVO_FUZZ_KEEP_HOST_LINKS=1 shows it.
-void unlinkHosts() {
-  static const bool keep = qEnvironmentVariableIntValue("DORVO_FUZZ_KEEP_HOST_LINKS") == 1;
-  if (keep) return;
-  for (QObject* object : liveObjects)
-    if (auto* host = qobject_cast<ControlHost*>(object)) host->setChildHosts({});
-}
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
@@ -141,7 +122,6 @@ void runStream(std::string_view input) {
       at += std::min(n, stream.size() - at);
     }
   }
-  unlinkHosts();
   delete root;
   // Items released with deleteLater go now, so nothing of this input outlives it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,8 +132,6 @@ void runStream(std::string_view input) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quiet);
-  qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&objectAdded);
-  qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
   // Neither the application nor the rig is ever destroyed: libFuzzer ends the process with
   // exit(), and Qt's objects must not be torn down by static destructors in arbitrary order.
   static QGuiApplication* app = new QGuiApplication(*argc, *argv);

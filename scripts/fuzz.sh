@@ -6,7 +6,7 @@
 #   TARGET: session_stream or property_decoders (the "fuzz_" prefix may be given).
 # The corpus grows in fuzz/corpus/TARGET (git-ignored; $DORVO_FUZZ_CORPUS chooses another folder)
 # and starts from fuzz/seeds/TARGET. Crashes and their inputs go to fuzz/artifacts/TARGET/; a crash
-# makes the script fail. fuzz/regressions/ keeps reproducers of faults not mended yet.
+# makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -ge 2 ] || { echo "usage: scripts/fuzz.sh TARGET SECONDS|FILE... [libFuzzer options...]" >&2; exit 2; }
