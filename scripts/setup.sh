@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   # toolchain
   build-essential bc cmake ninja-build ccache pkg-config git zip unzip
+  # fuzzing and sanitizers (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # core
   libsimdjson-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   # host

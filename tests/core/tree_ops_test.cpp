@@ -44,10 +44,16 @@ TEST(TreeOps, DescendantsAreDepthFirstParentBeforeSubtree) {
   EXPECT_EQ(getAllDescendantIds(s.controls, "nope"), Ids{});
 }
 
-TEST(TreeOps, DescendantsOfALoopingChildListAreListedOnce) {
-  const AppState s = loadedState({ctl("page", "", "page", {"X"}), ctl("X", "page", "row", {"Y"}),
-                                  ctl("Y", "X", "row", {"X", "Y"})});
-  EXPECT_EQ(getAllDescendantIds(s.controls, "page"), (Ids{"X", "Y"}));
+// Only children that name the control as their parent are its descendants, each once: removing
+// a control whose list loops back, names the page or another control's child takes only its own.
+TEST(TreeOps, DescendantsAreTheChildrenThatNameTheControlOnce) {
+  const AppState s = loadedState({ctl("page", "", "page", {"X", "Z"}), ctl("X", "page", "row", {"Y", "W"}),
+                                  ctl("Y", "X", "row", {"X", "Y", "page", "V"}), ctl("Z", "page", "row", {"V", "Y"}),
+                                  ctl("V", "Z", "text"), ctl("W", "X", "text")});
+  EXPECT_EQ(getAllDescendantIds(s.controls, "page"), (Ids{"X", "Y", "W", "Z", "V"}));
+  EXPECT_EQ(getAllDescendantIds(s.controls, "X"), (Ids{"Y", "W"}));
+  EXPECT_EQ(getAllDescendantIds(s.controls, "Y"), Ids{});
+  EXPECT_EQ(getAllDescendantIds(s.controls, "Z"), Ids{"V"});
 }
 
 TEST(TreeOps, AddAppendsOnlyTheTopLevelControlsOfABatch) {

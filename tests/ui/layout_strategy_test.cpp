@@ -46,6 +46,22 @@ struct Hosts {
 
 const BoxConstraints kLoose300x200 = BoxConstraints::loose(QSizeF(300, 200));
 
+// Hosts are deleted later and in any order: the one deleted first leaves no pointer behind.
+TEST(LayoutHosts, DeletionInEitherOrderLeavesNoLinkBehind) {
+  Hosts first(std::make_unique<LeafLayout>());
+  ControlHost* child = first.add({10, 10});
+  ControlHost* kept = first.add({10, 10});
+  delete child;
+  EXPECT_EQ(first.parent->childHosts(), std::vector<ControlHost*>{kept});
+
+  auto* parent = new ControlHost;
+  auto* orphan = new ControlHost;
+  parent->setChildHosts({orphan});
+  delete parent;
+  EXPECT_EQ(orphan->parentHost(), nullptr);
+  delete orphan;
+}
+
 // ---- stack --------------------------------------------------------------------------------
 
 TEST(LayoutStack, NonPositionedChildrenSizeTheStackAndFollowTheAlignment) {

@@ -96,6 +96,17 @@ TEST_F(TreeShapesTest, HostileShapesNeitherCrashNorFreeze) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(element("page"), nullptr);
     expectConsistent(*element("page"));
+    // The view lists its children again, then loses them: nothing freed stays listed, and hosts
+    // deleted in any order leave no pointer behind.
+    add({R"({"i":"z","p":"v","t":"text","value":"z"})"});
+    layout();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectConsistent(*element("page"));
+    remove(shape.viewChildren);
+    layout();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectConsistent(*element("page"));
+    EXPECT_EQ(element("v")->children().size(), 1u);
   }
 }
 

@@ -119,8 +119,10 @@ std::vector<std::string> getAllDescendantIds(const ControlMap& controls, const s
   std::vector<std::string> out;
   const ControlPtr* root = controls.find(id);
   if (!root || !*root || (*root)->childIds.empty()) return out;
-  // Depth first, parent before its subtree. Each id is listed once, so a child list that
-  // loops back (or names a child twice) cannot make this run forever.
+  // Depth first, parent before its subtree. Only the children that name the control as their
+  // parent belong to it: a list naming the page, an ancestor or another control's child does not
+  // take them along. Each id is listed once, so a child list that loops back (or names a child
+  // twice) cannot make this run forever.
   std::unordered_set<std::string_view> seen{id};
   struct Frame { const Control* control; size_t next; };
   std::vector<Frame> stack{{root->get(), 0}};
@@ -131,10 +133,11 @@ std::vector<std::string> getAllDescendantIds(const ControlMap& controls, const s
       continue;
     }
     const std::string& childId = top.control->childIds[top.next++];
+    const ControlPtr* child = controls.find(childId);
+    if (!child || !*child || (*child)->parentId != top.control->id) continue;
     if (!seen.insert(childId).second) continue;
     out.push_back(childId);
-    const ControlPtr* child = controls.find(childId);
-    if (child && *child && !(*child)->childIds.empty()) stack.push_back({child->get(), 0});
+    if (!(*child)->childIds.empty()) stack.push_back({child->get(), 0});
   }
   return out;
 }
@@ -247,10 +250,10 @@ void appendProps(TreeEdit& edit, const PropsList& props) {
         if (value.empty()) continue;
         const size_t before = current->size();
         current->append(value);
-        edit.onRollBack([&c, name, before] { c.attrs.find(name)->resize(before); });
+        edit.onRollBack([&c, name = name, before] { c.attrs.find(name)->resize(before); });
       } else {
         c.attrs.set(name, value);
-        edit.onRollBack([&c, name] { c.attrs.erase(name); });
+        edit.onRollBack([&c, name = name] { c.attrs.erase(name); });
       }
     }
   }

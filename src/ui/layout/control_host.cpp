@@ -56,9 +56,12 @@ class SizeAnimator {
 
 ControlHost::ControlHost(QQuickItem* parent) : QQuickItem(parent), strategy_(std::make_unique<LeafLayout>()) {}
 
+// Hosts are deleted later, in any order: whichever goes first leaves no pointer to itself behind
+// in the other.
 ControlHost::~ControlHost() {
   for (ControlHost* child : childHosts_)
     if (child && child->parentHost_ == this) child->parentHost_ = nullptr;
+  if (parentHost_) std::erase(parentHost_->childHosts_, this);
 }
 
 void ControlHost::setLayoutStrategy(std::unique_ptr<LayoutStrategy> strategy) {
