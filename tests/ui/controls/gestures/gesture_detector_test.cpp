@@ -27,7 +27,7 @@ const std::string kHeading = R"({"i":"h","p":"v","t":"text","value":"Heading"})"
 const std::string kBox = R"({"i":"b","p":"g","t":"container","n":"content","width":"200","height":"100","bgcolor":"amber"})";
 
 class GestureDetectorTest : public UiFixture {
- protected:
+ public:  // the gesture table's steps call these
   // Mounts a detector with `props` (JSON members) around `content`.
   void mountDetector(const std::string& props, const std::string& content = kBox) {
     loadView({kHeading, R"({"i":"g","p":"v","t":"gesturedetector",)" + props + R"(,"c":["b"]})"}, {content});
@@ -191,13 +191,13 @@ TEST_F(GestureDetectorTest, TapDoubleTapAndLongPressDoNotMix) {
   backend.events.clear();
   click(at(50, 50));
   EXPECT_EQ(names(), std::vector<std::string>{"tap_down"});
-  QTRY_COMPARE_WITH_TIMEOUT(names().size(), size_t(3), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() >= 3; }, 2000));
   EXPECT_EQ(names(), (std::vector<std::string>{"tap_down", "tap_up", "tap"}));
 
   // Held: a long press instead of a tap.
   backend.events.clear();
   press(at(40, 30));
-  QTRY_COMPARE_WITH_TIMEOUT(names().size(), size_t(2), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() >= 2; }, 2000));
   release(at(40, 30));
   EXPECT_EQ(names(), (std::vector<std::string>{"tap_down", "long_press_start", "long_press_end"}));
   EXPECT_EQ(named("long_press_start")[0].data, pointData(40, 30, false));
@@ -209,7 +209,7 @@ TEST_F(GestureDetectorTest, TapDoubleTapAndLongPressDoNotMix) {
 TEST_F(GestureDetectorTest, SecondaryLongPressAndAPressThatMovesAway) {
   mountDetector(R"("ontap":"true","onsecondarylongpressstart":"true","onsecondarylongpressend":"true")");
   press(at(40, 30), Qt::RightButton);
-  QTRY_COMPARE_WITH_TIMEOUT(names().size(), size_t(1), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() >= 1; }, 2000));
   release(at(40, 30), Qt::RightButton);
   EXPECT_EQ(names(), (std::vector<std::string>{"secondary_long_press_start", "secondary_long_press_end"}));
   // A press that travels past the drag distance is no tap.
@@ -368,7 +368,7 @@ TEST_F(GestureDetectorTest, SeveralFingersMakeMultiTapsLongPressesAndScale) {
       << "lifted early: no long press";
   backend.events.clear();
   QTest::touchEvent(&window, touch).press(0, at(40, 40).toPoint()).press(1, at(80, 40).toPoint());
-  QTRY_COMPARE_WITH_TIMEOUT(names().size(), size_t(2), 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() >= 2; }, 3000));
   EXPECT_EQ(names(), (std::vector<std::string>{"multi_tap", "multi_long_press"}));
   QTest::touchEvent(&window, touch).release(0, at(40, 40).toPoint()).release(1, at(80, 40).toPoint());
 
@@ -400,7 +400,7 @@ TEST_F(GestureDetectorTest, NoSubscriptionShowsTheErrorAndACursorAloneShowsTheCo
   update("g", {{"mousecursor", "grab"}});
   ASSERT_FALSE(element("g")->hasFailed());
   EXPECT_EQ(area()->cursor().shape(), Qt::OpenHandCursor);
-  EXPECT_EQ(area()->acceptedMouseButtons(), Qt::NoButton) << "a cursor takes no pointer";
+  EXPECT_EQ(area()->acceptedMouseButtons().toInt(), 0) << "a cursor takes no pointer";
   EXPECT_FALSE(area()->filtersChildMouseEvents());
   EXPECT_NE(element("b"), nullptr);
   EXPECT_EQ(host("g")->size(), QSizeF(200, 100));

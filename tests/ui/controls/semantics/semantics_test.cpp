@@ -5,6 +5,7 @@
 // the accessibility bridge passes on.
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
