@@ -10,7 +10,7 @@ def main(page: dorvo.Page) -> None:
     page.title = "Gestures"
     counts = {"tap": 0, "double_tap": 0, "long_press_start": 0}
     summary = Text("Taps 0 · double taps 0 · long presses 0", size=16)
-    box = Container(Text("Drag me", color="onPrimaryContainer"), width=140, height=90, alignment="center",
+    box = Container(Text("Drag me", color="onPrimaryContainer"), width=140, height=90, alignment={"x": 0, "y": 0},
                     bgcolor="primaryContainer", border_radius=16)
     detector = Control("gesturedetector", content=box, left=40, top=30, mouse_cursor="grab", drag_interval=10)
 
@@ -62,7 +62,7 @@ def main(page: dorvo.Page) -> None:
                           button=True, on_click=save,
                           content=Container(Text("💾 Save"), padding=12, bgcolor="secondaryContainer",
                                             border_radius=8, on_click=save))
-    announce_button = Container(Text("Announce the counts"), padding=12, bgcolor="primary", border_radius=8,
+    announce_button = Container(Text("Announce the counts", color="onPrimary"), padding=12, bgcolor="primary", border_radius=8,
                                 on_click=announce)
     page.add(Column([summary, area, Row([save_button, saved, announce_button], spacing=16), announcer], spacing=16))
 

@@ -362,7 +362,7 @@ TEST_F(GestureDetectorTest, SeveralFingersMakeMultiTapsLongPressesAndScale) {
   QPointingDevice* touch = QTest::createTouchDevice();
   mountDetector(R"("onmultitap":"true","multitaptouches":"2","onmultilongpress":"true")");
   QTest::touchEvent(&window, touch).press(0, at(40, 40).toPoint()).press(1, at(80, 40).toPoint());
-  QTest::touchEvent(&window, touch).release(0, at(40, 40).toPoint()).stationary(1);
+  QTest::touchEvent(&window, touch).release(0, at(40, 40).toPoint()).move(1, at(80, 40).toPoint());
   QTest::touchEvent(&window, touch).release(1, at(80, 40).toPoint());
   EXPECT_EQ(backend.events, (Events{{"g", "multi_tap", "true"}, {"g", "multi_tap", "false"}, {"g", "multi_tap", "false"}}))
       << "lifted early: no long press";
@@ -374,7 +374,7 @@ TEST_F(GestureDetectorTest, SeveralFingersMakeMultiTapsLongPressesAndScale) {
 
   mountDetector(R"("onscalestart":"true","onscaleupdate":"true","onscaleend":"true")");
   QTest::touchEvent(&window, touch).press(0, at(50, 50).toPoint()).press(1, at(70, 50).toPoint());
-  QTest::touchEvent(&window, touch).stationary(0).move(1, at(90, 50).toPoint());
+  QTest::touchEvent(&window, touch).move(0, at(50, 50).toPoint()).move(1, at(90, 50).toPoint());
   QTest::touchEvent(&window, touch).release(0, at(50, 50).toPoint()).release(1, at(90, 50).toPoint());
   ASSERT_EQ(names(), (std::vector<std::string>{"scale_start", "scale_update", "scale_end"}));
   const QJsonObject start = json(backend.events[0].data), update = json(backend.events[1].data);

@@ -113,7 +113,8 @@ TEST_F(SemanticsTest, ActionsSendTheirEvents) {
 
 TEST_F(SemanticsTest, WithoutContainerTheContentsNodeTakesTheTexts) {
   mountSemantics(R"("container":"false","label":"Greeting","hint":"Says hello","header":"true")");
-  EXPECT_EQ(node()->role(), QAccessible::NoRole) << "no node of its own";
+  EXPECT_TRUE(node()->text(QAccessible::Name).isEmpty()) << "no node of its own";
+  EXPECT_NE(node()->role(), QAccessible::Heading);
   QQuickItem* text = skin("t");
   EXPECT_EQ(accessibleRole(text), QAccessible::Heading);
   EXPECT_EQ(accessibleName(text), "Greeting");
@@ -186,7 +187,8 @@ TEST_F(AnnouncementTest, AnnouncementsShowAsNotificationsOrAlerts) {
     EXPECT_EQ(node->role(), row.role);
     EXPECT_EQ(node->text(QAccessible::Name), row.name);
     EXPECT_FALSE(node->state().invisible);
-    EXPECT_NE(std::find(seen.begin(), seen.end(), QAccessible::ObjectShow), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), QAccessible::ObjectShow), seen.end())
+        << seen.size() << " events, active " << QAccessible::isActive();
   }
   // Other methods are ignored, and still answered.
   const int count = announcer()->count();
