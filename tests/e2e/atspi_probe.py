@@ -3,6 +3,10 @@ technology sees: the accessible tree, the focused node after key presses, and th
 "Press" action. Run under `dbus-run-session` with Debian's python3 (pyatspi).
 
     atspi_probe.py DORVO_BIN ASSETS WINDOW_TITLE
+    atspi_probe.py --announce DORVO_BIN ASSETS WINDOW_TITLE LABEL
+
+With --announce it clicks (xdotool, at its place on the screen) the node named LABEL and reports
+the events a screen reader hears meanwhile: nodes that show up and names that change.
 """
 import json
 import os
@@ -97,5 +101,55 @@ def main():
     print(json.dumps(report))
 
 
+def start_client(dorvo, assets, title):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    client = subprocess.Popen([dorvo, "--assets", assets], env=env)
+    window = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True,
+        timeout=10).stdout.split())
+    assert window, "no window"
+    subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], timeout=10)
+    return client
+
+
+def announce_main():
+    from gi.repository import GLib
+
+    dorvo, assets, title, label = sys.argv[2:6]
+    client = start_client(dorvo, assets, title)
+    report = {"events": []}
+    try:
+        app = wait_for(lambda: find_app("dorvo"))
+        assert app is not None, "the client is not on the accessibility bus"
+        target = wait_for(lambda: find(app, "label", label))
+        assert target is not None, walk(app)
+        box = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        report["target"] = [box.x, box.y, box.width, box.height]
+
+        def heard(event):
+            source = event.source
+            report["events"].append({"type": event.type, "detail": event.detail1,
+                                     "role": source.getRoleName() if source else None,
+                                     "name": source.name if source else None})
+
+        def click():
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                            "click", "1"], check=True, timeout=10)
+            return False
+
+        pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing",
+                                               "object:property-change:accessible-name")
+        GLib.timeout_add(500, click)
+        GLib.timeout_add(6000, lambda: pyatspi.Registry.stop() or False)
+        pyatspi.Registry.start()
+    finally:
+        client.kill()
+        client.wait()
+    print(json.dumps(report))
+
+
 if __name__ == "__main__":
-    main()
+    if sys.argv[1] == "--announce":
+        announce_main()
+    else:
+        main()

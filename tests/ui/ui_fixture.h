@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class RecordingBackend : public DorvoControlBackend {
   };
   std::vector<Event> events;
   std::vector<Update> updates;
+  std::map<std::string, MethodHandler> methods;  // by control id
   Store* store = nullptr;
 
   void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
@@ -53,8 +55,8 @@ class RecordingBackend : public DorvoControlBackend {
     updates.push_back({id, props});
     if (client && store) store->dispatch(UpdateControlPropsAction{{{PropsUpdate{id, props}}}});
   }
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
+  void subscribeMethods(const std::string& id, MethodHandler handler) override { methods[id] = std::move(handler); }
+  void unsubscribeMethods(const std::string& id) override { methods.erase(id); }
 };
 
 class UiFixture : public ::testing::Test {

@@ -6,6 +6,8 @@ void registerAllControls(ControlRegistry& registry) {
   registerLayoutControls(registry);
   registerContentControls(registry);
   registerNavigationControls(registry);
+  registerGestureControls(registry);
+  registerSemanticsControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -16,6 +16,8 @@ std::unique_ptr<ControlBehaviour> makeControl() {
 void registerLayoutControls(ControlRegistry& registry);
 void registerContentControls(ControlRegistry& registry);
 void registerNavigationControls(ControlRegistry& registry);
+void registerGestureControls(ControlRegistry& registry);
+void registerSemanticsControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

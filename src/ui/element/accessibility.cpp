@@ -28,7 +28,27 @@ QQuickAccessibleAttached* attachedTo(QQuickItem& item) {
   return qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(&item, true));
 }
 
+// The states a node may declare, as the attached object takes them.
+void applyStates(QQuickAccessibleAttached& a, const QAccessible::State& s) {
+  a.set_checkable(s.checkable);
+  a.set_checked(s.checked);
+  a.set_editable(s.editable);
+  a.set_focusable(s.focusable);
+  a.set_multiLine(s.multiLine);
+  a.set_readOnly(s.readOnly);
+  a.set_selectable(s.selectable);
+  a.set_selected(s.selected);
+  a.set_passwordEdit(s.passwordEdit);
+}
+
 }  // namespace
+
+AccessibleNode accessibleNodeOf(const Element& element) {
+  AccessibleNode node = element.behaviour()->accessibility(element);
+  if (const Element* parent = element.parent(); parent && parent->behaviour() && !parent->hasFailed())
+    parent->behaviour()->annotateChild(*parent, element, node);
+  return node;
+}
 
 QString accessibleNameOf(const Element& element) {
   for (const char* property : {"semanticsLabel", "label", "text"})
@@ -55,6 +75,7 @@ void applyAccessibleNode(const AccessibleNode& node) {
   if (attached->role() != node.role) attached->setRole(node.role);
   attached->setName(node.name);
   attached->setDescription(node.description);
+  if (node.states) applyStates(*attached, *node.states);
   if (attached->ignored() != node.ignored) attached->setIgnored(node.ignored);
 }
 

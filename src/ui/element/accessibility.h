@@ -1,6 +1,6 @@
 #pragma once
 // Accessibility of elements: the rule that names a control, and writing an element's node (role,
-// name, description) onto its item's accessible attached properties, where the platform's
+// name, description, states) onto its item's accessible attached properties, where the platform's
 // accessibility bridge reads them.
 #include <QString>
 
@@ -20,6 +20,8 @@ QString contentNameOf(const Element& element);
 // The control's "tooltip" ("" when none), given as the node's description.
 QString tooltipOf(const Element& element);
 
+// The node of `element`: what its behaviour says, with what its parent adds (annotateChild).
+AccessibleNode accessibleNodeOf(const Element& element);
 // Writes `node` onto its item (nothing when it has none).
 void applyAccessibleNode(const AccessibleNode& node);
 // Hides `item`'s node, if it has one, from assistive technology.

@@ -38,6 +38,8 @@ AccessibleNode ControlBehaviour::accessibility(const Element& element) const {
   return node;
 }
 
+void ControlBehaviour::annotateChild(const Element&, const Element&, AccessibleNode&) const {}
+
 std::vector<std::string> visibleChildIds(const Control& control, const AppState& state) {
   std::vector<std::string> ids;
   ids.reserve(control.childIds.size());

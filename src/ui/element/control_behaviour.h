@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ struct AccessibleNode {
   QAccessible::Role role = QAccessible::NoRole;
   QString name, description;
   bool ignored = false;  // present but hidden from assistive technology (no label to say)
+  // States the node declares itself (checked, selected, read-only...); none: the item's own.
+  std::optional<QAccessible::State> states;
 };
 
 class ControlBehaviour {
@@ -95,6 +98,9 @@ class ControlBehaviour {
   // The control's node on the accessibility tree. Default: the skin, with the spec's role and
   // the name accessibleNameOf gives.
   virtual AccessibleNode accessibility(const Element& element) const;
+  // Adds to the node of its child `child` (an annotation that forms no node of its own gives
+  // its child's node its texts and states). Default: nothing.
+  virtual void annotateChild(const Element& element, const Element& child, AccessibleNode& node) const;
 };
 
 // The visible children of `control` that exist in `state`, in order.

@@ -24,7 +24,8 @@ using BehaviourFactory = std::unique_ptr<ControlBehaviour> (*)();
 enum class DecorationChain { Constrained, Base, None };
 
 enum class ControlFamily {
-  Layout, Content, Buttons, Inputs, Pickers, Navigation, Overlays, Lists, Gestures, Drawing, Charts, Text, Services
+  Layout, Content, Buttons, Inputs, Pickers, Navigation, Overlays, Lists, Gestures, Drawing, Charts, Text, Services,
+  Semantics
 };
 
 // Traits, as bits of ControlSpec::traits.

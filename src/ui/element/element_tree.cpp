@@ -132,7 +132,7 @@ void ElementTree::fail(Element& e, const std::string& message, const std::string
   try {
     e.behaviour_->mount(e);
     e.host_->setLayoutStrategy(e.behaviour_->createLayout(e));
-    applyAccessibleNode(e.behaviour_->accessibility(e));
+    applyAccessibleNode(accessibleNodeOf(e));
   } catch (const std::exception& error) {
     log("The error box itself failed: " + std::string(error.what()));
   }
@@ -206,7 +206,7 @@ void ElementTree::destroyElement(Element* e, bool detach) {
 void ElementTree::update(Element& e, const UpdateReason& reason) {
   ++e.updateCount_;
   e.behaviour_->update(e, reason);
-  applyAccessibleNode(e.behaviour_->accessibility(e));
+  applyAccessibleNode(accessibleNodeOf(e));
   if (namedByContent_ > 0) touched_.push_back(&e);
 }
 
@@ -448,7 +448,7 @@ void ElementTree::renameByContent() {
     if (e->dead_) continue;
     for (Element* a = e->parent_; a; a = a->parent_)
       if (a->spec_ && a->spec_->has(kNamedByContent) && !a->failed_ && renamed.insert(a).second)
-        applyAccessibleNode(a->behaviour_->accessibility(*a));
+        applyAccessibleNode(accessibleNodeOf(*a));
   }
   touched_.clear();
 }

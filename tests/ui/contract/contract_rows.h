@@ -33,6 +33,8 @@ struct Row {
 std::vector<Row> layoutRows();
 std::vector<Row> contentRows();
 std::vector<Row> navigationRows();
+std::vector<Row> gesturesRows();
+std::vector<Row> semanticsRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -1,0 +1,14 @@
+// The semantics family: accessibility annotations and the announcement service.
+#include "ui/controls/families.h"
+#include "ui/controls/semantics/semantics_control.h"
+#include "ui/controls/semantics/semantics_service_control.h"
+
+namespace dorvo {
+
+void registerSemanticsControls(ControlRegistry& r) {
+  r.add({"semantics", ControlFamily::Semantics, makeControl<SemanticsControl>, DecorationChain::Constrained});
+  r.add({"semanticsservice", ControlFamily::Services, makeControl<SemanticsServiceControl>, DecorationChain::None,
+         kNonVisual});
+}
+
+}  // namespace dorvo

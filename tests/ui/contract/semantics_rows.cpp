@@ -1,0 +1,16 @@
+#include "contract_rows.h"
+
+namespace dorvo::contract {
+
+std::vector<Row> semanticsRows() {
+  return {
+      {"semantics",
+       R"("container":"true","label":"Totals","onclick":"true")",
+       {R"({"i":"{id}-t","p":"{id}","t":"text","n":"content","value":"Inside"})"},
+       {"container", "label", "value", "hint", "checked", "expanded", "maxValueLength", "onclick", "onScrollUp"},
+       {}},
+      {"semanticsservice", "", {}, {}, {}},
+  };
+}
+
+}  // namespace dorvo::contract
