@@ -76,7 +76,7 @@ struct AccessibleNode {
   QString name, description;
   bool ignored = false;  // present but hidden from assistive technology (no label to say)
   // States the node declares itself (checked, selected, read-only...); none: the item's own.
-  std::optional<QAccessible::State> states;
+  std::optional<QAccessible::State> states = std::nullopt;
 };
 
 class ControlBehaviour {
