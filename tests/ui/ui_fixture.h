@@ -44,13 +44,20 @@ class RecordingBackend : public DorvoControlBackend {
   };
   std::vector<Event> events;
   std::vector<Update> updates;
+  // Events and updates in the order they came: "event <id> <name> <data>", "update <id>
+  // <name>=<value>..." with " (local)" for an update the server does not get.
+  std::vector<std::string> log;
   Store* store = nullptr;
 
   void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
     events.push_back({id, name, data});
+    log.push_back("event " + id + " " + name + " " + data);
   }
-  void updateControlState(const std::string& id, const StringPairs& props, bool client, bool) override {
+  void updateControlState(const std::string& id, const StringPairs& props, bool client, bool server) override {
     updates.push_back({id, props});
+    std::string line = "update " + id;
+    for (const auto& [name, value] : props) line += " " + name + "=" + value;
+    log.push_back(server ? line : line + " (local)");
     if (client && store) store->dispatch(UpdateControlPropsAction{{{PropsUpdate{id, props}}}});
   }
   void subscribeMethods(const std::string&, MethodHandler) override {}

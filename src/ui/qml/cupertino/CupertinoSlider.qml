@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Templates as T
+import Dorvo.Ui
+
+// The iOS-style slider: a 4-high rounded track (the active colour left of the thumb, the system
+// fill right of it) and a white 28 × 28 thumb with a soft outline; a focus ring round the thumb.
+// Keys and drags report as the Material slider's do; the behaviour decides value and colours.
+T.Slider {
+    id: control
+    property string label: ""
+    property int divisions: 0
+    property real keyStep: 0.05
+    property real pageStep: 0.2
+    property color activeColor: "blue"
+    property color inactiveColor: "lightgrey"
+    property color thumbColor: "white"
+    property color overlayColor: "blue"
+    property color focusColor: "blue"
+    property real secondaryValue: 0
+    property color secondaryColor: "grey"
+    property color tickActiveColor: "transparent"
+    property color tickInactiveColor: "transparent"
+    property color bubbleColor: "transparent"
+    property color bubbleTextColor: "transparent"
+    signal keyStepped()
+
+    padding: 0
+    leftPadding: 16
+    rightPadding: 16
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: 200
+    implicitHeight: 40
+
+    Keys.onPressed: (event) => {
+        const forward = control.mirrored ? -1 : 1
+        let target
+        switch (event.key) {
+        case Qt.Key_Left: target = control.value - forward * control.keyStep; break
+        case Qt.Key_Right: target = control.value + forward * control.keyStep; break
+        case Qt.Key_Down: target = control.value - control.keyStep; break
+        case Qt.Key_Up: target = control.value + control.keyStep; break
+        case Qt.Key_PageDown: target = control.value - control.pageStep; break
+        case Qt.Key_PageUp: target = control.value + control.pageStep; break
+        case Qt.Key_Home: target = control.from; break
+        case Qt.Key_End: target = control.to; break
+        default: return
+        }
+        event.accepted = true
+        control.value = Math.max(control.from, Math.min(control.to, target))
+        control.keyStepped()
+    }
+
+    background: Item {
+        id: track
+        readonly property real left: control.leftPadding
+        readonly property real span: control.availableWidth
+        readonly property real thumbX: left + control.visualPosition * span
+
+        Rectangle {
+            x: track.left
+            y: (control.height - height) / 2
+            width: track.span
+            height: 4
+            radius: 2
+            color: control.inactiveColor
+            antialiasing: true
+        }
+        Rectangle {
+            x: control.mirrored ? track.thumbX : track.left
+            y: (control.height - height) / 2
+            width: control.mirrored ? track.left + track.span - track.thumbX : track.thumbX - track.left
+            height: 4
+            radius: 2
+            color: control.activeColor
+            antialiasing: true
+        }
+    }
+
+    handle: Item {
+        x: control.leftPadding + control.visualPosition * control.availableWidth - width / 2
+        y: (control.height - height) / 2
+        width: 34
+        height: 34
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 17
+            color: "transparent"
+            border.color: control.focusColor
+            border.width: 2.5
+            visible: control.visualFocus
+            antialiasing: true
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
+            color: control.thumbColor
+            border.color: "#26000000"
+            border.width: 0.5
+            antialiasing: true
+        }
+    }
+}

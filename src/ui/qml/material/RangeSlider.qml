@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Templates as T
+import Dorvo.Ui
+
+// The Material 3 range slider: a 4-high track, active between the two 20 × 20 thumbs, tick marks
+// on divisions, the shared state layer round each thumb and a value bubble above a thumb while it
+// is dragged. The keys move the thumb last touched (the start thumb at first) by keyStep
+// (arrows) or pageStep (Page Up/Down), or to the ends (Home/End). The behaviour writes startValue
+// and endValue and every colour; drags and keys report "thumbsMoved" with the values they reached.
+T.RangeSlider {
+    id: control
+    property real startValue: 0
+    property real endValue: 1
+    property string startLabel: ""
+    property string endLabel: ""
+    property int divisions: 0
+    property real keyStep: 0.05
+    property real pageStep: 0.2
+    property color activeColor: "blue"
+    property color inactiveColor: "lightgrey"
+    property color thumbColor: "blue"
+    property color overlayColor: "blue"
+    property color focusColor: "black"
+    property color tickActiveColor: "white"
+    property color tickInactiveColor: "grey"
+    property color bubbleColor: "blue"
+    property color bubbleTextColor: "white"
+    property int current: 0  // the thumb the keys move: 0 start, 1 end
+    readonly property bool anyPressed: first.pressed || second.pressed
+    signal thumbsMoved()
+    signal dragStarted()
+    signal dragEnded()
+
+    padding: 0
+    leftPadding: 20
+    rightPadding: 20
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: 200
+    implicitHeight: 40
+
+    onStartValueChanged: setValues(startValue, endValue)
+    onEndValueChanged: setValues(startValue, endValue)
+    onAnyPressedChanged: anyPressed ? dragStarted() : dragEnded()
+    first.onPressedChanged: if (first.pressed) current = 0
+    second.onPressedChanged: if (second.pressed) current = 1
+    first.onMoved: report(first.value, endValue)
+    second.onMoved: report(startValue, second.value)
+
+    function report(start, end) {
+        startValue = start
+        endValue = end
+        thumbsMoved()
+    }
+
+    Keys.onPressed: (event) => {
+        const forward = control.mirrored ? -1 : 1
+        const value = control.current === 0 ? control.startValue : control.endValue
+        let target
+        switch (event.key) {
+        case Qt.Key_Left: target = value - forward * control.keyStep; break
+        case Qt.Key_Right: target = value + forward * control.keyStep; break
+        case Qt.Key_Down: target = value - control.keyStep; break
+        case Qt.Key_Up: target = value + control.keyStep; break
+        case Qt.Key_PageDown: target = value - control.pageStep; break
+        case Qt.Key_PageUp: target = value + control.pageStep; break
+        case Qt.Key_Home: target = control.from; break
+        case Qt.Key_End: target = control.to; break
+        default: return
+        }
+        event.accepted = true
+        if (control.current === 0) report(Math.max(control.from, Math.min(control.endValue, target)), control.endValue)
+        else report(control.startValue, Math.min(control.to, Math.max(control.startValue, target)))
+    }
+
+    background: Item {
+        id: track
+        readonly property real left: control.leftPadding
+        readonly property real span: control.availableWidth
+        readonly property real startX: left + control.first.visualPosition * span
+        readonly property real endX: left + control.second.visualPosition * span
+
+        Rectangle {
+            x: track.left - 2
+            y: (control.height - height) / 2
+            width: track.span + 4
+            height: 4
+            radius: 2
+            color: control.inactiveColor
+            antialiasing: true
+        }
+        Rectangle {
+            x: Math.min(track.startX, track.endX)
+            y: (control.height - height) / 2
+            width: Math.abs(track.endX - track.startX)
+            height: 4
+            color: control.activeColor
+        }
+        Repeater {
+            model: control.divisions > 0 && control.divisions <= 200 ? control.divisions + 1 : 0
+            Rectangle {
+                required property int index
+                readonly property real at: track.left + index / control.divisions * track.span
+                x: at - 1
+                y: (control.height - height) / 2
+                width: 2
+                height: 2
+                radius: 1
+                color: at >= Math.min(track.startX, track.endX) && at <= Math.max(track.startX, track.endX)
+                       ? control.tickActiveColor : control.tickInactiveColor
+            }
+        }
+    }
+
+    first.handle: RangeThumb {
+        x: control.leftPadding + control.first.visualPosition * control.availableWidth - width / 2
+        y: (control.height - height) / 2
+        thumbColor: control.thumbColor
+        overlayColor: control.overlayColor
+        focusColor: control.focusColor
+        bubbleColor: control.bubbleColor
+        bubbleTextColor: control.bubbleTextColor
+        label: control.startLabel
+        hovered: control.first.hovered
+        pressed: control.first.pressed
+        focused: control.visualFocus && control.current === 0
+    }
+    second.handle: RangeThumb {
+        x: control.leftPadding + control.second.visualPosition * control.availableWidth - width / 2
+        y: (control.height - height) / 2
+        thumbColor: control.thumbColor
+        overlayColor: control.overlayColor
+        focusColor: control.focusColor
+        bubbleColor: control.bubbleColor
+        bubbleTextColor: control.bubbleTextColor
+        label: control.endLabel
+        hovered: control.second.hovered
+        pressed: control.second.pressed
+        focused: control.visualFocus && control.current === 1
+    }
+}
