@@ -14,15 +14,15 @@ void registerToggleControls(ControlRegistry& r) {
   const auto F = ControlFamily::Inputs;
   const auto C = DecorationChain::Constrained;
   // An adaptive control changes its design with the page's platform.
-  r.add({"checkbox", F, makeControl<CheckboxControl>, C, 0, kPlatform, QAccessible::CheckBox});
+  r.add({"checkbox", F, makeControl<CheckboxControl>, C, 0, kPlatformFact, QAccessible::CheckBox});
   r.add({"cupertinocheckbox", F, makeControl<CheckboxControl>, C, kCupertinoType, 0, QAccessible::CheckBox});
   // A switch is a toggle button for assistive technology: a checkable button.
-  r.add({"switch", F, makeControl<SwitchControl>, C, 0, kPlatform, QAccessible::Button});
+  r.add({"switch", F, makeControl<SwitchControl>, C, 0, kPlatformFact, QAccessible::Button});
   r.add({"cupertinoswitch", F, makeControl<SwitchControl>, C, kCupertinoType, 0, QAccessible::Button});
-  r.add({"radio", F, makeControl<RadioControl>, C, 0, kPlatform, QAccessible::RadioButton});
+  r.add({"radio", F, makeControl<RadioControl>, C, 0, kPlatformFact, QAccessible::RadioButton});
   r.add({"cupertinoradio", F, makeControl<RadioControl>, C, kCupertinoType, 0, QAccessible::RadioButton});
   r.add({"radiogroup", F, makeControl<RadioGroupControl>, DecorationChain::None, kNonVisual, 0, QAccessible::NoRole});
-  r.add({"slider", F, makeControl<SliderControl>, C, 0, kPlatform, QAccessible::Slider});
+  r.add({"slider", F, makeControl<SliderControl>, C, 0, kPlatformFact, QAccessible::Slider});
   r.add({"cupertinoslider", F, makeControl<SliderControl>, C, kCupertinoType, 0, QAccessible::Slider});
   r.add({"rangeslider", F, makeControl<RangeSliderControl>, C, 0, 0, QAccessible::Slider});
 }

@@ -28,7 +28,7 @@ T.Slider {
     leftPadding: 16
     rightPadding: 16
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus  // a tap does not take the keyboard focus
     implicitWidth: 200
     implicitHeight: 40
 

@@ -28,7 +28,7 @@ T.Switch {
     leftPadding: labelOnLeft ? 0 : indicatorSpace
     rightPadding: labelOnLeft ? indicatorSpace : 0
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus  // a tap does not take the keyboard focus
     implicitWidth: indicatorSpace + (label !== "" ? implicitContentWidth : 0)
     implicitHeight: Math.max(indicator.height, label !== "" ? implicitContentHeight : 0)
 

@@ -29,7 +29,7 @@ T.RadioButton {
     rightPadding: labelOnLeft ? indicatorSpace : 0
     hoverEnabled: true
     autoExclusive: false
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus  // a tap does not take the keyboard focus
     implicitWidth: indicatorSpace + (label !== "" ? implicitContentWidth : 0)
     implicitHeight: Math.max(indicator.height, label !== "" ? implicitContentHeight : 0)
 

@@ -31,7 +31,7 @@ T.Slider {
     leftPadding: 20
     rightPadding: 20
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus  // a tap does not take the keyboard focus
     implicitWidth: 200
     implicitHeight: 40
 

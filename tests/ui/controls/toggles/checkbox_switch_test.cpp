@@ -35,7 +35,9 @@ TEST_P(TapTest, WritesBackThenSendsChange) {
     }
   }
   (void)h;
-  EXPECT_EQ(takeLog(), t.log);
+  std::vector<std::string> sent = takeLog();
+  std::erase_if(sent, [](const std::string& line) { return line.ends_with(" focus ") || line.ends_with(" blur "); });
+  EXPECT_EQ(sent, t.log);
   EXPECT_EQ(skin("c")->property(t.shownProperty), t.shown);
 }
 

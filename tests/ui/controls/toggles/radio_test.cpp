@@ -49,6 +49,7 @@ TEST_F(RadioTest, AToggleableRadioClearsTheGroup) {
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"update g value=", "event g change "}));
   EXPECT_EQ(selected(), "");
   focus("b");
+  takeLog();
   key(Qt::Key_Space);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"update g value=b", "event g change b"}));
 }

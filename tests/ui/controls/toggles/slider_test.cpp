@@ -163,6 +163,7 @@ TEST_F(SliderTest, TheRangeSliderSendsItsPairAndShowsItClamped) {
   timers.advance(10);
   EXPECT_EQ(takeLog(), (Log{"update r startvalue=0.25 endvalue=1.0", "event r change "}));
   focus("r");
+  takeLog();
   key(Qt::Key_Right);  // the keys move the thumb last dragged: the end, at the end already
   key(Qt::Key_Left);
   EXPECT_EQ(takeLog(), (Log{"update r startvalue=0.25 endvalue=0.75 (local)"}));
