@@ -77,6 +77,9 @@ class UiFixture : public ::testing::Test {
   void TearDown() override {
     tree.reset();
     delete root;
+    // Items whose deletion was deferred go now, while their engine still exists: one left over
+    // with a running animation would tick into the next test after the engine is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // Replaces the whole tree with `controls` (the page included) and mounts it on first use.

@@ -17,14 +17,14 @@ namespace {
 enum RangeSkinProperty {
   kFrom, kTo, kStartValue, kEndValue, kStepSize, kSnapMode, kEnabled, kStartLabel, kEndLabel, kDivisions, kKeyStep,
   kPageStep, kActiveColor, kInactiveColor, kThumbColor, kOverlayColor, kFocusColor, kTickActiveColor,
-  kTickInactiveColor, kBubbleColor, kBubbleTextColor, kHovered, kPressed
+  kTickInactiveColor, kBubbleColor, kBubbleTextColor, kHovered, kPressed, kAccessibleName
 };
 enum RangeSkinSignal { kMoved, kDragStarted, kDragEnded, kHoveredChanged, kPressedChanged };
 const SkinType kRangeSlider("material/RangeSlider.qml",
                             {"from", "to", "startValue", "endValue", "stepSize", "snapMode", "enabled", "startLabel",
                              "endLabel", "divisions", "keyStep", "pageStep", "activeColor", "inactiveColor",
                              "thumbColor", "overlayColor", "focusColor", "tickActiveColor", "tickInactiveColor",
-                             "bubbleColor", "bubbleTextColor", "hovered", "anyPressed"},
+                             "bubbleColor", "bubbleTextColor", "hovered", "anyPressed", "accessibleName"},
                             {"thumbsMoved()", "dragStarted()", "dragEnded()", "hoveredChanged()", "anyPressedChanged()"});
 
 }  // namespace
@@ -92,6 +92,8 @@ void RangeSliderControl::show(Element& element) {
   skin_.set(kTickInactiveColor, qColorOf(tickInactive));
   skin_.set(kBubbleColor, qColorOf(active));
   skin_.set(kBubbleTextColor, qColorOf(s.color(ColorRole::OnPrimary)));
+  // The thumbs take the keyboard focus: each is named as the whole.
+  skin_.set(kAccessibleName, accessibility(element).name);
 }
 
 void RangeSliderControl::move(Element& element, double start, double end) {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Dorvo.Ui
 
 // The iOS-style slider: a 4-high rounded track (the active colour left of the thumb, the system
 // fill right of it) and a white 28 × 28 thumb with a soft outline; a focus ring round the thumb.
@@ -23,6 +22,13 @@ T.Slider {
     property color bubbleColor: "transparent"
     property color bubbleTextColor: "transparent"
     signal keyStepped()
+    // The range as assistive technology reads it.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+    // The track's geometry: its start, its length, and where the thumb lies.
+    readonly property real trackLeft: leftPadding
+    readonly property real trackSpan: availableWidth
+    readonly property real thumbX: trackLeft + visualPosition * trackSpan
 
     padding: 0
     leftPadding: 16
@@ -52,24 +58,19 @@ T.Slider {
     }
 
     background: Item {
-        id: track
-        readonly property real left: control.leftPadding
-        readonly property real span: control.availableWidth
-        readonly property real thumbX: left + control.visualPosition * span
-
         Rectangle {
-            x: track.left
+            x: control.trackLeft
             y: (control.height - height) / 2
-            width: track.span
+            width: control.trackSpan
             height: 4
             radius: 2
             color: control.inactiveColor
             antialiasing: true
         }
         Rectangle {
-            x: control.mirrored ? track.thumbX : track.left
+            x: control.mirrored ? control.thumbX : control.trackLeft
             y: (control.height - height) / 2
-            width: control.mirrored ? track.left + track.span - track.thumbX : track.thumbX - track.left
+            width: control.mirrored ? control.trackLeft + control.trackSpan - control.thumbX : control.thumbX - control.trackLeft
             height: 4
             radius: 2
             color: control.activeColor

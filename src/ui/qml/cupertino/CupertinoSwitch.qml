@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
-import Dorvo.Ui
 
 // The iOS-style switch: a 51 × 31 pill track and a white 27 × 27 thumb with a soft outline that
 // slides from side to side (and widens while pressed); a focus ring in the focus colour. The
 // label beside it is part of it. The behaviour decides the value and every colour; a tap only
 // reports "clicked".
-T.Switch {
+T.AbstractButton {
     id: control
     property string label: ""
     property bool labelOnLeft: false
@@ -20,9 +19,12 @@ T.Switch {
     property color iconColor: "transparent"
     property color overlayColor: "black"
     property color focusColor: "black"
+    readonly property real thumbWidth: down ? 34 : 27  // widened while pressed
     readonly property real indicatorSpace: indicator.width + (label !== "" ? spacing : 0)
 
     text: label
+    // A checkable button: a toggle button for assistive technology.
+    checkable: true
     padding: 0
     spacing: 8
     leftPadding: labelOnLeft ? 0 : indicatorSpace
@@ -33,12 +35,10 @@ T.Switch {
     implicitHeight: Math.max(indicator.height, label !== "" ? implicitContentHeight : 0)
 
     indicator: Item {
-        id: knob
         x: control.labelOnLeft ? control.width - width : 0
         y: (control.height - height) / 2
         width: 59
         height: 39
-        readonly property real thumbWidth: control.down ? 34 : 27
 
         Rectangle {
             anchors.centerIn: parent
@@ -64,7 +64,7 @@ T.Switch {
         Rectangle {
             x: control.checked ? 4 + 51 - 2 - width : 4 + 2
             y: 6
-            width: knob.thumbWidth
+            width: control.thumbWidth
             height: 27
             radius: 13.5
             color: control.thumbColor

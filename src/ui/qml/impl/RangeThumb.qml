@@ -14,6 +14,14 @@ Item {
     property bool hovered: false
     property bool pressed: false
     property bool focused: false
+    // Each thumb is a slider for assistive technology (it takes the keyboard focus).
+    property string accessibleName: ""
+    property real value: 0
+    property real minimumValue: 0
+    property real maximumValue: 1
+
+    Accessible.role: Accessible.Slider
+    Accessible.name: accessibleName
 
     width: 40
     height: 40

@@ -28,6 +28,7 @@ T.CheckBox {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus  // a tap does not take the keyboard focus
     nextCheckState: function() { return control.checkState }
+    Accessible.checkStateMixed: checkState === Qt.PartiallyChecked
     implicitWidth: indicatorSpace + (label !== "" ? implicitContentWidth : 0)
     implicitHeight: Math.max(indicator.height, label !== "" ? implicitContentHeight : 0)
 

@@ -25,8 +25,18 @@ T.RangeSlider {
     property color tickInactiveColor: "grey"
     property color bubbleColor: "blue"
     property color bubbleTextColor: "white"
+    property string accessibleName: ""
     property int current: 0  // the thumb the keys move: 0 start, 1 end
     readonly property bool anyPressed: first.pressed || second.pressed
+    // What assistive technology reads as the value and range (the start thumb's).
+    readonly property real value: startValue
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+    // The track's geometry: its start, its length, and where the thumbs lie.
+    readonly property real trackLeft: leftPadding
+    readonly property real trackSpan: availableWidth
+    readonly property real startX: trackLeft + first.visualPosition * trackSpan
+    readonly property real endX: trackLeft + second.visualPosition * trackSpan
     signal thumbsMoved()
     signal dragStarted()
     signal dragEnded()
@@ -74,25 +84,19 @@ T.RangeSlider {
     }
 
     background: Item {
-        id: track
-        readonly property real left: control.leftPadding
-        readonly property real span: control.availableWidth
-        readonly property real startX: left + control.first.visualPosition * span
-        readonly property real endX: left + control.second.visualPosition * span
-
         Rectangle {
-            x: track.left - 2
+            x: control.trackLeft - 2
             y: (control.height - height) / 2
-            width: track.span + 4
+            width: control.trackSpan + 4
             height: 4
             radius: 2
             color: control.inactiveColor
             antialiasing: true
         }
         Rectangle {
-            x: Math.min(track.startX, track.endX)
+            x: Math.min(control.startX, control.endX)
             y: (control.height - height) / 2
-            width: Math.abs(track.endX - track.startX)
+            width: Math.abs(control.endX - control.startX)
             height: 4
             color: control.activeColor
         }
@@ -100,13 +104,13 @@ T.RangeSlider {
             model: control.divisions > 0 && control.divisions <= 200 ? control.divisions + 1 : 0
             Rectangle {
                 required property int index
-                readonly property real at: track.left + index / control.divisions * track.span
+                readonly property real at: control.trackLeft + index / control.divisions * control.trackSpan
                 x: at - 1
                 y: (control.height - height) / 2
                 width: 2
                 height: 2
                 radius: 1
-                color: at >= Math.min(track.startX, track.endX) && at <= Math.max(track.startX, track.endX)
+                color: at >= Math.min(control.startX, control.endX) && at <= Math.max(control.startX, control.endX)
                        ? control.tickActiveColor : control.tickInactiveColor
             }
         }
@@ -121,6 +125,10 @@ T.RangeSlider {
         bubbleColor: control.bubbleColor
         bubbleTextColor: control.bubbleTextColor
         label: control.startLabel
+        accessibleName: control.accessibleName
+        value: control.startValue
+        minimumValue: control.from
+        maximumValue: control.to
         hovered: control.first.hovered
         pressed: control.first.pressed
         focused: control.visualFocus && control.current === 0
@@ -134,6 +142,10 @@ T.RangeSlider {
         bubbleColor: control.bubbleColor
         bubbleTextColor: control.bubbleTextColor
         label: control.endLabel
+        accessibleName: control.accessibleName
+        value: control.endValue
+        minimumValue: control.from
+        maximumValue: control.to
         hovered: control.second.hovered
         pressed: control.second.pressed
         focused: control.visualFocus && control.current === 1

@@ -25,7 +25,23 @@ T.Slider {
     property color bubbleColor: "blue"
     property color bubbleTextColor: "white"
     readonly property real secondaryPosition: to > from ? (secondaryValue - from) / (to - from) : 0
+    // The track's geometry: its start, its length, and where the thumb and the secondary value lie.
+    readonly property real trackLeft: leftPadding
+    readonly property real trackSpan: availableWidth
+    readonly property real thumbX: trackLeft + visualPosition * trackSpan
+    readonly property real secondaryX: trackLeft + (mirrored ? 1 - secondaryPosition : secondaryPosition) * trackSpan
     signal keyStepped()
+    // The range as assistive technology reads it.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+
+    TextMetrics {
+        id: bubbleMetrics
+        text: control.label
+        font.family: "Roboto"
+        font.pixelSize: 12
+        font.weight: Font.Medium
+    }
 
     padding: 0
     leftPadding: 20
@@ -55,17 +71,10 @@ T.Slider {
     }
 
     background: Item {
-        id: track
-        readonly property real left: control.leftPadding
-        readonly property real span: control.availableWidth
-        readonly property real thumbX: left + control.visualPosition * span
-        readonly property real secondaryX: control.mirrored ? left + (1 - control.secondaryPosition) * span
-                                                            : left + control.secondaryPosition * span
-
         Rectangle {
-            x: track.left - 2
+            x: control.trackLeft - 2
             y: (control.height - height) / 2
-            width: track.span + 4
+            width: control.trackSpan + 4
             height: 4
             radius: 2
             color: control.inactiveColor
@@ -73,16 +82,16 @@ T.Slider {
         }
         Rectangle {
             visible: control.secondaryPosition > control.position
-            x: control.mirrored ? track.secondaryX : track.thumbX
+            x: control.mirrored ? control.secondaryX : control.thumbX
             y: (control.height - height) / 2
-            width: Math.abs(track.secondaryX - track.thumbX)
+            width: Math.abs(control.secondaryX - control.thumbX)
             height: 4
             color: control.secondaryColor
         }
         Rectangle {
-            x: control.mirrored ? track.thumbX : track.left - 2
+            x: control.mirrored ? control.thumbX : control.trackLeft - 2
             y: (control.height - height) / 2
-            width: control.mirrored ? track.left + track.span + 2 - track.thumbX : track.thumbX - track.left + 2
+            width: control.mirrored ? control.trackLeft + control.trackSpan + 2 - control.thumbX : control.thumbX - control.trackLeft + 2
             height: 4
             radius: 2
             color: control.activeColor
@@ -92,13 +101,13 @@ T.Slider {
             model: control.divisions > 0 && control.divisions <= 200 ? control.divisions + 1 : 0
             Rectangle {
                 required property int index
-                readonly property real at: track.left + index / control.divisions * track.span
+                readonly property real at: control.trackLeft + index / control.divisions * control.trackSpan
                 x: at - 1
                 y: (control.height - height) / 2
                 width: 2
                 height: 2
                 radius: 1
-                color: (control.mirrored ? at >= track.thumbX : at <= track.thumbX) ? control.tickActiveColor
+                color: (control.mirrored ? at >= control.thumbX : at <= control.thumbX) ? control.tickActiveColor
                                                                                       : control.tickInactiveColor
             }
         }
@@ -134,13 +143,12 @@ T.Slider {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             anchors.bottomMargin: -2
-            width: Math.max(28, bubbleText.implicitWidth + 16)
+            width: Math.max(28, bubbleMetrics.advanceWidth + 16)
             height: 28
             radius: 14
             color: control.bubbleColor
             antialiasing: true
             Text {
-                id: bubbleText
                 anchors.centerIn: parent
                 text: control.label
                 color: control.bubbleTextColor

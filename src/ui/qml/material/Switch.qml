@@ -6,7 +6,7 @@ import Dorvo.Ui
 // off, 24 while on or when it shows an icon, 28 while pressed — with the shared state layer
 // around the thumb. The label beside it is part of it: a tap anywhere on the row flips it. The
 // behaviour decides the value and every colour; a tap only reports "clicked".
-T.Switch {
+T.AbstractButton {
     id: control
     property string label: ""
     property bool labelOnLeft: false
@@ -20,9 +20,15 @@ T.Switch {
     property color iconColor: "black"
     property color overlayColor: "black"
     property color focusColor: "black"
+    // The thumb: 16 across while off, 24 while on or with an icon, 28 while pressed.
+    readonly property bool hasIcon: iconGlyph !== "" && iconFamily !== ""
+    readonly property real thumbSize: down ? 28 : checked || hasIcon ? 24 : 16
+    readonly property real thumbCentre: 4 + (checked ? 36 : 16)
     readonly property real indicatorSpace: indicator.width + (label !== "" ? spacing : 0)
 
     text: label
+    // A checkable button: a toggle button for assistive technology.
+    checkable: true
     padding: 0
     spacing: 8
     leftPadding: labelOnLeft ? 0 : indicatorSpace
@@ -33,17 +39,12 @@ T.Switch {
     implicitHeight: Math.max(indicator.height, label !== "" ? implicitContentHeight : 0)
 
     indicator: Item {
-        id: knob
         x: control.labelOnLeft ? control.width - width : 0
         y: (control.height - height) / 2
         width: 60
         height: 40
-        readonly property bool hasIcon: control.iconGlyph !== "" && control.iconFamily !== ""
-        readonly property real thumbSize: control.down ? 28 : control.checked || hasIcon ? 24 : 16
-        readonly property real thumbCentre: 4 + (control.checked ? 36 : 16)
 
         Rectangle {
-            id: track
             x: 4
             y: 4
             width: 52
@@ -55,7 +56,7 @@ T.Switch {
             antialiasing: true
         }
         StateLayer {
-            x: knob.thumbCentre - 20
+            x: control.thumbCentre - 20
             y: 0
             width: 40
             height: 40
@@ -68,9 +69,9 @@ T.Switch {
             pressPoint: Qt.point(20, 20)
         }
         Rectangle {
-            x: knob.thumbCentre - width / 2
+            x: control.thumbCentre - width / 2
             y: 20 - height / 2
-            width: knob.thumbSize
+            width: control.thumbSize
             height: width
             radius: width / 2
             color: control.thumbColor
@@ -80,7 +81,7 @@ T.Switch {
 
             Text {
                 anchors.centerIn: parent
-                visible: knob.hasIcon
+                visible: control.hasIcon
                 text: control.iconGlyph
                 font.family: control.iconFamily
                 font.pixelSize: 16

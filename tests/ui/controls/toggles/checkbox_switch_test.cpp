@@ -38,7 +38,7 @@ TEST_P(TapTest, WritesBackThenSendsChange) {
   std::vector<std::string> sent = takeLog();
   std::erase_if(sent, [](const std::string& line) { return line.ends_with(" focus ") || line.ends_with(" blur "); });
   EXPECT_EQ(sent, t.log);
-  EXPECT_EQ(skin("c")->property(t.shownProperty), t.shown);
+  EXPECT_EQ(skin("c")->property(t.shownProperty).toInt(), t.shown.toInt());
 }
 
 const char* const kThird = "event c change ";  // the third state is sent as ""
