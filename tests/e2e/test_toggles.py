@@ -39,7 +39,7 @@ def test_toggles_show_their_roles_and_states_and_space_checks_the_checkbox(dorvo
     nodes = {(node["role"], node["name"]): node for node in report["tree"]}
     assert ("check box", "Agree") in nodes, report["tree"]
     assert not nodes[("check box", "Agree")]["checked"]
-    assert nodes[("toggle button", "Wi-Fi")]["checked"], report["tree"]
+    assert nodes[("check box", "Wi-Fi")]["checked"], report["tree"]
     assert nodes[("radio button", "Apple")]["checked"], report["tree"]
     assert ("slider", "Volume") in nodes, report["tree"]
     # The label is no node of its own: the control and its label are one.

@@ -16,9 +16,9 @@ void registerToggleControls(ControlRegistry& r) {
   // An adaptive control changes its design with the page's platform.
   r.add({"checkbox", F, makeControl<CheckboxControl>, C, 0, kPlatformFact, QAccessible::CheckBox});
   r.add({"cupertinocheckbox", F, makeControl<CheckboxControl>, C, kCupertinoType, 0, QAccessible::CheckBox});
-  // A switch is a toggle button for assistive technology: a checkable button.
-  r.add({"switch", F, makeControl<SwitchControl>, C, 0, kPlatformFact, QAccessible::Button});
-  r.add({"cupertinoswitch", F, makeControl<SwitchControl>, C, kCupertinoType, 0, QAccessible::Button});
+  // A switch is a checkable button, which Qt shows to assistive technology as a check box.
+  r.add({"switch", F, makeControl<SwitchControl>, C, 0, kPlatformFact, QAccessible::CheckBox});
+  r.add({"cupertinoswitch", F, makeControl<SwitchControl>, C, kCupertinoType, 0, QAccessible::CheckBox});
   r.add({"radio", F, makeControl<RadioControl>, C, 0, kPlatformFact, QAccessible::RadioButton});
   r.add({"cupertinoradio", F, makeControl<RadioControl>, C, kCupertinoType, 0, QAccessible::RadioButton});
   r.add({"radiogroup", F, makeControl<RadioGroupControl>, DecorationChain::None, kNonVisual, 0, QAccessible::NoRole});

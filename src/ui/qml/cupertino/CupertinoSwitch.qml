@@ -23,7 +23,7 @@ T.AbstractButton {
     readonly property real indicatorSpace: indicator.width + (label !== "" ? spacing : 0)
 
     text: label
-    // A checkable button: a toggle button for assistive technology.
+    // A checkable button: a check box for assistive technology.
     checkable: true
     padding: 0
     spacing: 8
@@ -59,7 +59,6 @@ T.AbstractButton {
             radius: 15.5
             color: control.trackColor
             antialiasing: true
-            Behavior on color { ColorAnimation { duration: 150 } }
         }
         Rectangle {
             x: control.checked ? 4 + 51 - 2 - width : 4 + 2
@@ -71,8 +70,6 @@ T.AbstractButton {
             border.color: "#0f000000"
             border.width: 0.5
             antialiasing: true
-            Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-            Behavior on width { NumberAnimation { duration: 150 } }
         }
     }
 

@@ -27,7 +27,7 @@ T.AbstractButton {
     readonly property real indicatorSpace: indicator.width + (label !== "" ? spacing : 0)
 
     text: label
-    // A checkable button: a toggle button for assistive technology.
+    // A checkable button: a check box for assistive technology.
     checkable: true
     padding: 0
     spacing: 8
@@ -76,8 +76,6 @@ T.AbstractButton {
             radius: width / 2
             color: control.thumbColor
             antialiasing: true
-            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-            Behavior on width { NumberAnimation { duration: 100 } }
 
             Text {
                 anchors.centerIn: parent
