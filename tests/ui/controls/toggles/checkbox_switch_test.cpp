@@ -30,7 +30,7 @@ TEST_P(TapTest, WritesBackThenSendsChange) {
     if (g == "box") click("c", {12 / w, 0.5});
     else if (g == "label") click("c", {1 - 6 / w, 0.5});
     else {
-      focus("c");
+      skin("c")->forceActiveFocus(Qt::TabFocusReason);  // a disabled control does not take it
       key(Qt::Key_Space);
     }
   }
