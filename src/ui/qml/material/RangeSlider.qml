@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Dorvo.Ui
@@ -100,19 +101,23 @@ T.RangeSlider {
             height: 4
             color: control.activeColor
         }
-        Repeater {
-            model: control.divisions > 0 && control.divisions <= 200 ? control.divisions + 1 : 0
-            Rectangle {
-                required property int index
-                readonly property real at: control.trackLeft + index / control.divisions * control.trackSpan
-                x: at - 1
-                y: (control.height - height) / 2
-                width: 2
-                height: 2
-                radius: 1
-                color: at >= Math.min(control.startX, control.endX) && at <= Math.max(control.startX, control.endX)
-                       ? control.tickActiveColor : control.tickInactiveColor
-            }
+    }
+
+    // Tick marks on the divisions.
+    Repeater {
+        model: control.divisions > 0 && control.divisions <= 200 ? control.divisions + 1 : 0
+        Rectangle {
+            id: tick
+            required property int index
+            z: -0.5  // over the track, under the thumbs
+            readonly property real at: control.trackLeft + tick.index / control.divisions * control.trackSpan
+            x: tick.at - 1
+            y: (control.height - height) / 2
+            width: 2
+            height: 2
+            radius: 1
+            color: tick.at >= Math.min(control.startX, control.endX) && tick.at <= Math.max(control.startX, control.endX)
+                   ? control.tickActiveColor : control.tickInactiveColor
         }
     }
 
