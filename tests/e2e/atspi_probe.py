@@ -2,9 +2,11 @@
 technology sees: the accessible tree, the focused node after key presses, and the result of the
 "Press" action. Run under `dbus-run-session` with Debian's python3 (pyatspi).
 
-    atspi_probe.py DORVO_BIN ASSETS WINDOW_TITLE
+    atspi_probe.py DORVO_BIN ASSETS WINDOW_TITLE [ROLE NAME]
     atspi_probe.py --announce DORVO_BIN ASSETS WINDOW_TITLE LABEL
 
+ROLE and NAME name the node that Tab should reach first and that is pressed (default: the push
+button "Press me"); each node of the tree says whether it is checked.
 With --announce it clicks (xdotool, at its place on the screen) the node named LABEL and reports
 the events a screen reader hears meanwhile: nodes that show up and names that change.
 """
@@ -43,7 +45,8 @@ def walk(node, depth=0, out=None):
     states = node.getState()
     out.append({"role": node.getRoleName(), "name": node.name,
                 "focused": states.contains(pyatspi.STATE_FOCUSED),
-                "focusable": states.contains(pyatspi.STATE_FOCUSABLE)})
+                "focusable": states.contains(pyatspi.STATE_FOCUSABLE),
+                "checked": states.contains(pyatspi.STATE_CHECKED)})
     for i in range(node.childCount):
         walk(node[i], depth + 1, out)
     return out
@@ -67,6 +70,7 @@ def key(window, name):
 
 def main():
     dorvo, assets, title = sys.argv[1:4]
+    role, name = sys.argv[4:6] if len(sys.argv) >= 6 else ("push button", "Press me")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     client = subprocess.Popen([dorvo, "--assets", assets], env=env)
     report = {}
@@ -79,7 +83,7 @@ def main():
         subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=10)
         app = wait_for(lambda: find_app("dorvo"))
         assert app is not None, "the client is not on the accessibility bus"
-        button = wait_for(lambda: find(app, "push button", "Press me"))
+        button = wait_for(lambda: find(app, role, name))
         report["tree"] = walk(app)
         report["button"] = button is not None
         # Tab moves the keyboard focus onto the button (the first stop), Space presses it.
@@ -88,6 +92,7 @@ def main():
             lambda: button is not None and button.getState().contains(pyatspi.STATE_FOCUSED), 5))
         key(window, "space")
         time.sleep(0.5)
+        report["checked_after_space"] = button is not None and button.getState().contains(pyatspi.STATE_CHECKED)
         # Assistive technology presses it through its action.
         if button is not None:
             action = button.queryAction()

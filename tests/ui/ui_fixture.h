@@ -46,13 +46,20 @@ class RecordingBackend : public DorvoControlBackend {
   std::vector<Event> events;
   std::vector<Update> updates;
   std::map<std::string, MethodHandler> methods;  // by control id
+  // Events and updates in the order they came: "event <id> <name> <data>", "update <id>
+  // <name>=<value>..." with " (local)" for an update the server does not get.
+  std::vector<std::string> log;
   Store* store = nullptr;
 
   void triggerControlEvent(const std::string& id, const std::string& name, const std::string& data) override {
     events.push_back({id, name, data});
+    log.push_back("event " + id + " " + name + " " + data);
   }
-  void updateControlState(const std::string& id, const StringPairs& props, bool client, bool) override {
+  void updateControlState(const std::string& id, const StringPairs& props, bool client, bool server) override {
     updates.push_back({id, props});
+    std::string line = "update " + id;
+    for (const auto& [name, value] : props) line += " " + name + "=" + value;
+    log.push_back(server ? line : line + " (local)");
     if (client && store) store->dispatch(UpdateControlPropsAction{{{PropsUpdate{id, props}}}});
   }
   void subscribeMethods(const std::string& id, MethodHandler handler) override { methods[id] = std::move(handler); }
@@ -72,6 +79,9 @@ class UiFixture : public ::testing::Test {
   void TearDown() override {
     tree.reset();
     delete root;
+    // Items whose deletion was deferred go now, while their engine still exists: one left over
+    // with a running animation would tick into the next test after the engine is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // Replaces the whole tree with `controls` (the page included) and mounts it on first use.

@@ -8,6 +8,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerNavigationControls(registry);
   registerGestureControls(registry);
   registerSemanticsControls(registry);
+  registerToggleControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -18,6 +18,7 @@ void registerContentControls(ControlRegistry& registry);
 void registerNavigationControls(ControlRegistry& registry);
 void registerGestureControls(ControlRegistry& registry);
 void registerSemanticsControls(ControlRegistry& registry);
+void registerToggleControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

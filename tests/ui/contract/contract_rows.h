@@ -14,6 +14,8 @@ struct Interaction {
   QAccessible::Role role;     // its role on the accessibility tree
   std::string name;           // the name it is announced by
   std::string activateEvent;  // the event Space sends ("" when Space does nothing)
+  std::string activateData = {};  // its data
+  bool sentByEnclosure = false;   // sent with the enclosing control's id (a radio's group)
 };
 
 struct Row {
@@ -28,6 +30,10 @@ struct Row {
   std::vector<Interaction> interactions;
   // The page and the view are the tree itself: they are checked in place.
   bool isRoot = false;
+  // A control the type only renders inside (a radio in its group), as a JSON control whose id
+  // is "{id}_in" and whose children are ["{id}"]; the control then takes the slot name `slot`.
+  std::string within = {};
+  std::string slot = {};
 };
 
 std::vector<Row> layoutRows();
@@ -35,6 +41,7 @@ std::vector<Row> contentRows();
 std::vector<Row> navigationRows();
 std::vector<Row> gesturesRows();
 std::vector<Row> semanticsRows();
+std::vector<Row> toggleRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

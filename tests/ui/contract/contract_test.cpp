@@ -25,7 +25,7 @@ const char* const kBadValues[] = {"#xyz", "{", "NaN", "1e400", "-1"};
 std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
   for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::gesturesRows,
-                      contract::semanticsRows})
+                      contract::semanticsRows, contract::toggleRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
@@ -67,10 +67,18 @@ class ControlContract : public UiFixture {
     }
     std::string props = row.props;
     if (!extra.empty()) props += (props.empty() ? "" : ",") + extra;
-    std::vector<std::string> all = {R"({"i":")" + id + R"(","p":"v","t":")" + row.type + "\"" +
+    const std::string parent = row.within.empty() ? "v" : enclosureOf(id);
+    const std::string slot = row.slot.empty() ? "" : R"(,"n":")" + row.slot + "\"";
+    std::vector<std::string> all = {R"({"i":")" + id + R"(","p":")" + parent + R"(","t":")" + row.type + "\"" + slot +
                                     (props.empty() ? "" : "," + props) + R"(,"c":[)" + childIds + "]}"};
     all.insert(all.end(), children.begin(), children.end());
+    if (!row.within.empty()) all.insert(all.begin(), replaceAll(row.within, "{id}", id));
     return all;
+  }
+  static std::string enclosureOf(const std::string& id) { return id + "_in"; }
+  // What to remove to take the control of `row` away (with its enclosure).
+  static std::string outermost(const contract::Row& row, const std::string& id) {
+    return row.within.empty() ? id : enclosureOf(id);
   }
   void mount(const contract::Row& row, const std::string& id, const std::string& extra = {}) {
     add(controlsOf(row, id, extra));
@@ -113,7 +121,7 @@ TEST_F(ControlContract, MountsAndAChangeItDoesNotShowCausesNoLayout) {
     update(id, {{"data", "an application's own value " + std::to_string(serial)}});
     EXPECT_EQ(root->passCount(), passes) << "an unrelated change laid the page out again";
     EXPECT_FALSE(host(id)->needsLayout());
-    if (!row.isRoot) remove({id});
+    if (!row.isRoot) remove({outermost(row, id)});
   }
   EXPECT_TRUE(escaped.empty()) << escaped.front();
 }
@@ -135,7 +143,7 @@ TEST_F(ControlContract, BadValuesShowTheErrorBoxOrFallBackAndNeverEscape) {
         ASSERT_NE(element(id), nullptr);
         EXPECT_TRUE(renders(id, row.type) || showsErrorBox(id) || element(id)->kind().rfind("error:", 0) == 0);
         // Given its good value again (or none), it renders again.
-        const ControlPtr good = control(controlsOf(row, id, {}).front());
+        const ControlPtr good = control(controlsOf(row, id, {})[row.within.empty() ? 0 : 1]);
         update(id, {{name, good->attrString(name, "")}});
         EXPECT_TRUE(renders(id, row.type));
         if (row.isRoot) continue;
@@ -143,7 +151,7 @@ TEST_F(ControlContract, BadValuesShowTheErrorBoxOrFallBackAndNeverEscape) {
         const std::string later = "c" + std::to_string(++serial);
         mount(row, later);
         EXPECT_TRUE(renders(later, row.type));
-        remove({id, later});
+        remove({outermost(row, id), outermost(row, later)});
       }
     }
   }
@@ -169,9 +177,10 @@ TEST_F(ControlContract, InteractiveTypesTakeFocusAndShowTheirRoleAndName) {
         backend.events.clear();
         QTest::keyClick(&window, Qt::Key_Space);
         ASSERT_EQ(backend.events.size(), 1u);
-        EXPECT_EQ(backend.events[0], (RecordingBackend::Event{id, interaction.activateEvent, ""}));
+        const std::string sender = interaction.sentByEnclosure ? enclosureOf(id) : id;
+        EXPECT_EQ(backend.events[0], (RecordingBackend::Event{sender, interaction.activateEvent, interaction.activateData}));
       }
-      remove({id});
+      remove({outermost(row, id)});
     }
   }
 }
