@@ -6,6 +6,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerLayoutControls(registry);
   registerContentControls(registry);
   registerNavigationControls(registry);
+  registerButtonControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Templates as T
+import Dorvo.Ui
+
+// The iOS-style skin of the push buttons: a flat rounded fill (none by default), an optional icon
+// glyph and label in a row, the whole button fading to pressedOpacity while pressed, and the
+// shared state layer's focus ring only (no overlay, no ripple). The behaviour writes every look
+// property (none is bound here); a content child is laid over it by the behaviour's layout.
+T.AbstractButton {
+    id: control
+
+    property string iconGlyph: ""
+    property string iconFamily: ""
+    property real iconSize: 20
+    property color iconColor: "black"
+    property color labelColor: "black"
+    property bool showsRow: true
+    property color bgColor: "transparent"
+    property real radius: 8
+    property real pressedOpacity: 0.4
+    property color focusColor: "black"
+    property real minWidth: 44
+    property real minHeight: 44
+    property string tooltip: ""
+
+    readonly property bool hasIcon: iconGlyph !== "" && iconFamily !== ""
+
+    hoverEnabled: true
+    // Enter and Return click too (the template takes Space).
+    Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
+    Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
+    focusPolicy: Qt.TabFocus  // a click does not take the focus
+    implicitWidth: Math.max(minWidth, leftPadding + rightPadding + (showsRow ? row.implicitWidth : 0))
+    implicitHeight: Math.max(minHeight, topPadding + bottomPadding + (showsRow ? row.implicitHeight : 0))
+    opacity: down ? pressedOpacity : 1
+    Behavior on opacity { NumberAnimation { duration: control.down ? 10 : 150 } }
+
+    background: ElevationBox {
+        color: control.bgColor
+        radius: control.radius
+
+        StateLayer {
+            width: control.width
+            height: control.height
+            radius: control.radius
+            overlay: false
+            ripples: false
+            focusColor: control.focusColor
+            focused: control.visualFocus
+        }
+    }
+
+    // The icon and label, centred in the padding (a plain child: the template's contentItem
+    // is deferred and its parts could carry no ids).
+    Row {
+        id: row
+        x: control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        visible: control.showsRow
+        spacing: control.text !== "" && control.hasIcon ? control.spacing : 0
+        Text {
+            objectName: "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.hasIcon
+            width: control.hasIcon ? control.iconSize : 0
+            height: control.iconSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: control.iconGlyph
+            color: control.iconColor
+            font.family: control.iconFamily
+            font.pixelSize: Math.max(1, Math.round(control.iconSize))
+            renderType: Text.QtRendering
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "label"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.text !== ""
+            text: control.text
+            font: control.font
+            color: control.labelColor
+            renderType: Text.QtRendering
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The tooltip of the buttons that show their own: after 800 ms of hover, under the button.
+    property bool tooltipShown: false
+    onHoveredChanged: {
+        tooltipShown = false
+        if (hovered && tooltip !== "") tooltipTimer.restart()
+        else tooltipTimer.stop()
+    }
+    Timer {
+        id: tooltipTimer
+        interval: 800
+        onTriggered: control.tooltipShown = control.hovered && control.tooltip !== ""
+    }
+    Loader {
+        active: control.tooltipShown && control.Window.window !== null
+        sourceComponent: Tooltip {
+            id: tip
+            parent: control.Window.contentItem
+            z: 1000000
+            text: control.tooltip
+            x: Math.max(0, Math.min(control.mapToItem(null, 0, 0).x + (control.width - tip.width) / 2,
+                                    (tip.parent ? tip.parent.width : 0) - tip.width))
+            y: control.mapToItem(null, 0, 0).y + control.height + 4
+        }
+    }
+}

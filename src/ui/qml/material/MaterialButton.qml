@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Templates as T
+import Dorvo.Ui
+
+// The Material skin of the push buttons (elevated, outlined, text, icon and floating): a raised or
+// flat surface from the shared box painter, an optional icon glyph and label in a row, and the
+// shared state layer for hover, focus and press. The behaviour writes every look property (none
+// is bound here) and chooses colours for the states it reads back (hovered, down, visualFocus).
+// A content child, when the button has one, is laid over the surface by the behaviour's layout
+// and the row stays hidden.
+T.AbstractButton {
+    id: control
+
+    property string iconGlyph: ""
+    property string iconFamily: ""
+    property real iconSize: 18
+    property color iconColor: "black"
+    property color labelColor: "black"
+    property bool showsRow: true
+    property color bgColor: "transparent"
+    property color borderColor: "transparent"
+    property real borderWidth: 0
+    property real radius: 0
+    property real elevation: 0
+    property color shadowColor: "black"
+    property color overlayColor: "black"
+    property color focusColor: "black"
+    property real minWidth: 0
+    property real minHeight: 0
+    property string tooltip: ""
+
+    readonly property bool hasIcon: iconGlyph !== "" && iconFamily !== ""
+
+    hoverEnabled: true
+    // Enter and Return click too (the template takes Space).
+    Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
+    Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
+    focusPolicy: Qt.TabFocus  // a click does not take the focus
+    implicitWidth: Math.max(minWidth, leftPadding + rightPadding + (showsRow ? row.implicitWidth : 0))
+    implicitHeight: Math.max(minHeight, topPadding + bottomPadding + (showsRow ? row.implicitHeight : 0))
+
+    background: ElevationBox {
+        color: control.bgColor
+        borderColor: control.borderColor
+        borderWidth: control.borderWidth
+        radius: control.radius
+        elevation: control.elevation
+        shadowColor: control.shadowColor
+
+        StateLayer {
+            width: control.width
+            height: control.height
+            radius: control.radius
+            color: control.overlayColor
+            focusColor: control.focusColor
+            hovered: control.hovered
+            pressed: control.down
+            focused: control.visualFocus
+            pressPoint: Qt.point(control.pressX, control.pressY)
+        }
+    }
+
+    // The icon and label, centred in the padding (a plain child: the template's contentItem
+    // is deferred and its parts could carry no ids).
+    Row {
+        id: row
+        x: control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        visible: control.showsRow
+        spacing: control.text !== "" && control.hasIcon ? control.spacing : 0
+        Text {
+            objectName: "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.hasIcon
+            width: control.hasIcon ? control.iconSize : 0
+            height: control.iconSize
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: control.iconGlyph
+            color: control.iconColor
+            font.family: control.iconFamily
+            font.pixelSize: Math.max(1, Math.round(control.iconSize))
+            renderType: Text.QtRendering
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "label"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.text !== ""
+            text: control.text
+            font: control.font
+            color: control.labelColor
+            renderType: Text.QtRendering
+            textFormat: Text.PlainText
+        }
+    }
+
+    // The tooltip of the buttons that show their own: after 800 ms of hover, under the button.
+    property bool tooltipShown: false
+    onHoveredChanged: {
+        tooltipShown = false
+        if (hovered && tooltip !== "") tooltipTimer.restart()
+        else tooltipTimer.stop()
+    }
+    Timer {
+        id: tooltipTimer
+        interval: 800
+        onTriggered: control.tooltipShown = control.hovered && control.tooltip !== ""
+    }
+    Loader {
+        active: control.tooltipShown && control.Window.window !== null
+        sourceComponent: Tooltip {
+            id: tip
+            parent: control.Window.contentItem
+            z: 1000000
+            text: control.tooltip
+            x: Math.max(0, Math.min(control.mapToItem(null, 0, 0).x + (control.width - tip.width) / 2,
+                                    (tip.parent ? tip.parent.width : 0) - tip.width))
+            y: control.mapToItem(null, 0, 0).y + control.height + 4
+        }
+    }
+}
