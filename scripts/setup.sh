@@ -27,6 +27,8 @@ PACKAGES=(
   dbus-daemon at-spi2-core python3-pyatspi
   # python side of the tests
   python3-pytest python3-websockets
+  # peers of the buttons benchmark (bench/peers)
+  python3-pyside2.qtwidgets python3-tk
   # fonts
   fonts-roboto fonts-inter fonts-noto-color-emoji
   # npm packages (icon fonts, test reference data)

@@ -36,8 +36,8 @@ T.AbstractButton {
     Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
     Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
     focusPolicy: Qt.TabFocus  // a click does not take the focus
-    implicitWidth: Math.max(minWidth, leftPadding + rightPadding + (showsRow ? row.implicitWidth : 0))
-    implicitHeight: Math.max(minHeight, topPadding + bottomPadding + (showsRow ? row.implicitHeight : 0))
+    implicitWidth: Math.max(minWidth, leftPadding + rightPadding + (showsRow ? rowWidth : 0))
+    implicitHeight: Math.max(minHeight, topPadding + bottomPadding + (showsRow ? rowHeight : 0))
 
     background: ElevationBox {
         color: control.bgColor
@@ -60,39 +60,42 @@ T.AbstractButton {
         }
     }
 
-    // The icon and label, centred in the padding (a plain child: the template's contentItem
-    // is deferred and its parts could carry no ids).
-    Row {
-        id: row
-        x: control.leftPadding + (control.availableWidth - width) / 2
-        y: control.topPadding + (control.availableHeight - height) / 2
-        visible: control.showsRow
-        spacing: control.text !== "" && control.hasIcon ? control.spacing : 0
-        Text {
-            objectName: "icon"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.hasIcon
-            width: control.hasIcon ? control.iconSize : 0
-            height: control.iconSize
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: control.iconGlyph
-            color: control.iconColor
-            font.family: control.iconFamily
-            font.pixelSize: Math.max(1, Math.round(control.iconSize))
-            renderType: Text.QtRendering
-            textFormat: Text.PlainText
-        }
-        Text {
-            objectName: "label"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.text !== ""
-            text: control.text
-            font: control.font
-            color: control.labelColor
-            renderType: Text.QtRendering
-            textFormat: Text.PlainText
-        }
+    // The icon and label side by side, centred in the padding. Sized from the texts' implicit
+    // sizes (known at once), not by a positioner, which would settle only at the next polish.
+    readonly property bool hasLabel: text !== ""
+    readonly property real rowWidth: (hasIcon ? iconSize : 0) + (hasIcon && hasLabel ? spacing : 0)
+                                     + (hasLabel ? label.implicitWidth : 0)
+    readonly property real rowHeight: Math.max(hasIcon ? iconSize : 0, hasLabel ? label.implicitHeight : 0)
+    readonly property real rowX: leftPadding + (availableWidth - rowWidth) / 2
+    readonly property real rowCentreY: topPadding + availableHeight / 2
+
+    Text {
+        objectName: "icon"
+        visible: control.showsRow && control.hasIcon
+        x: control.rowX
+        y: control.rowCentreY - height / 2
+        width: control.iconSize
+        height: control.iconSize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: control.iconGlyph
+        color: control.iconColor
+        font.family: control.iconFamily
+        font.pixelSize: Math.max(1, Math.round(control.iconSize))
+        renderType: Text.QtRendering
+        textFormat: Text.PlainText
+    }
+    Text {
+        id: label
+        objectName: "label"
+        visible: control.showsRow && control.hasLabel
+        x: control.rowX + (control.hasIcon ? control.iconSize + control.spacing : 0)
+        y: control.rowCentreY - height / 2
+        text: control.text
+        font: control.font
+        color: control.labelColor
+        renderType: Text.QtRendering
+        textFormat: Text.PlainText
     }
 
     // The tooltip of the buttons that show their own: after 800 ms of hover, under the button.
