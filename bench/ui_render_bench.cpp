@@ -172,6 +172,12 @@ void BM_CostPerShadowedContainer(benchmark::State& state) {
 void BM_FirstFrameButtons(benchmark::State& state) {
   const int count = int(state.range(0));
   double msPerButton = 0, kibPerButton = 0;
+  {  // first uses (skin components, fonts, glyph caches) are not part of either page's cost
+    Scene warm(QSize(400, 300));
+    warm.load(20, Kind::Buttons);
+    Scene warmTexts(QSize(400, 300));
+    warmTexts.load(20, Kind::Texts);
+  }
   for (auto _ : state) {
     auto measure = [count](Scene& scene, Kind kind) {
       const double before = residentMiB();

@@ -2,6 +2,7 @@
 """A page of 1,000 buttons, each with an icon and a label, three ways, as whole processes:
 
   dorvo    a packed Dorvo app of 1,000 elevated buttons (build/bin/dorvo must exist);
+  dorvo-bare  the same app with one text instead: what any Dorvo app costs before its page;
   pyside2  1,000 Qt Widgets QPushButtons built with PySide2 (python3-pyside2.qtwidgets);
   tk       1,000 Tkinter buttons (python3-tk).
 
@@ -29,13 +30,16 @@ DORVO_APP = '''
 import os
 
 import dorvo
-from dorvo import Control, Row
+from dorvo import Control, Row, Text
+
+COUNT = %d
 
 
 async def main(page):
     page.title = "Buttons"
-    page.add(Row([Control("elevatedbutton", text=f"Button {i}", icon="add") for i in range(%d)],
-                 wrap=True, spacing=4, run_spacing=4))
+    # With COUNT 0 (the "dorvo-bare" run) the page holds one text: the fixed cost of the process.
+    page.add(Row([Control("elevatedbutton", text=f"Button {i}", icon="add") for i in range(COUNT)]
+                 or [Text("bare")], wrap=True, spacing=4, run_spacing=4))
     # The client handles messages in order: its answers come once the page is applied (the
     # second after the frame the first one left time for).
     await page.invoke_method("getClipboard")
@@ -99,18 +103,20 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     build = Path(os.environ.get("DORVO_BUILD_DIR", ROOT / "build"))
     work = Path(tempfile.mkdtemp(prefix="dorvo-peers-"))
-    (work / "app").mkdir()
-    (work / "app" / "main.py").write_text(DORVO_APP)
-    packed = work / "packed"
-    subprocess.run([PYTHON, str(ROOT / "tools" / "pack.py"), str(work / "app"), str(packed / "assets"),
-                    "--name", "buttons-peers", "--exe", str(build / "bin" / "dorvo")], check=True)
+    def packed_app(name, count):
+        (work / name).mkdir()
+        (work / name / "main.py").write_text(DORVO_APP.replace("COUNT = %d" % COUNT, "COUNT = %d" % count))
+        subprocess.run([PYTHON, str(ROOT / "tools" / "pack.py"), str(work / name), str(work / f"{name}-packed" / "assets"),
+                        "--name", name, "--exe", str(build / "bin" / "dorvo")], check=True, stdout=subprocess.DEVNULL)
+        return [str(work / f"{name}-packed" / "dorvo")]
     (work / "pyside2.py").write_text(PYSIDE2_APP)
     (work / "tk.py").write_text(TK_APP)
     env = dict(os.environ)
     for var in ("XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
         env[var] = str(work / var.lower())
     programs = {
-        "dorvo": [str(packed / "dorvo")],
+        "dorvo": packed_app("buttons-peers", COUNT),
+        "dorvo-bare": packed_app("buttons-peers-bare", 0),
         "pyside2": [PYTHON, str(work / "pyside2.py")],
         "tk": [PYTHON, str(work / "tk.py")],
     }
@@ -128,7 +134,7 @@ def main():
         times = [t for t, _ in results[name]]
         rss = [r for _, r in results[name]]
         medians[name] = (statistics.median(times), statistics.median(rss))
-        print(f"  {name:8s} first frame and exit {medians[name][0] * 1000:7.0f} ms   peak RSS {medians[name][1] / 1024:6.1f} MiB")
+        print(f"  {name:10s} first frame and exit {medians[name][0] * 1000:7.0f} ms   peak RSS {medians[name][1] / 1024:6.1f} MiB")
     dorvo_time, dorvo_rss = medians["dorvo"]
     for name in ("pyside2", "tk"):
         print(f"  dorvo / {name:8s} time {dorvo_time / medians[name][0]:.2f}   peak RSS {dorvo_rss / medians[name][1]:.2f}")

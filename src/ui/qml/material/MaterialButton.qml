@@ -35,6 +35,8 @@ T.AbstractButton {
     // Enter and Return click too (the template takes Space).
     Keys.onReturnPressed: (event) => { event.accepted = true; control.clicked() }
     Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
+    // Assistive technology's "Press" clicks it as well.
+    Accessible.onPressAction: control.clicked()
     focusPolicy: Qt.TabFocus  // a click does not take the focus
     implicitWidth: Math.max(minWidth, leftPadding + rightPadding + (showsRow ? rowWidth : 0))
     implicitHeight: Math.max(minHeight, topPadding + bottomPadding + (showsRow ? rowHeight : 0))
