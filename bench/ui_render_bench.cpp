@@ -172,12 +172,11 @@ void BM_CostPerShadowedContainer(benchmark::State& state) {
 void BM_FirstFrameButtons(benchmark::State& state) {
   const int count = int(state.range(0));
   double msPerButton = 0, kibPerButton = 0;
-  {  // first uses (skin components, fonts, glyph caches) are not part of either page's cost
-    Scene warm(QSize(400, 300));
-    warm.load(20, Kind::Buttons);
-    Scene warmTexts(QSize(400, 300));
-    warmTexts.load(20, Kind::Texts);
-  }
+  // First uses (skin components, fonts, glyph caches) are part of neither page's cost; the warm
+  // scenes stay alive so that neither page reuses the memory they would free.
+  Scene warmButtons(QSize(400, 300)), warmTexts(QSize(400, 300));
+  warmButtons.load(20, Kind::Buttons);
+  warmTexts.load(20, Kind::Texts);
   for (auto _ : state) {
     auto measure = [count](Scene& scene, Kind kind) {
       const double before = residentMiB();
