@@ -40,10 +40,11 @@ struct NullBackend : DorvoControlBackend {
   void unsubscribeMethods(const std::string&) override {}
 };
 
-enum class Kind { Texts, Containers };
+enum class Kind { Texts, Containers, Buttons };
 
-// page → view → row of 10 columns sharing `count` leaves: texts, or containers with a border,
-// rounded corners and a shadow, each holding a text; `spacing` between the leaves of a column.
+// page → view → row of 10 columns sharing `count` leaves: texts, containers with a border,
+// rounded corners and a shadow, each holding a text, or elevated buttons with an icon and a label;
+// `spacing` between the leaves of a column.
 SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
   SessionPayload s{"s", {}};
   auto add = [&](const std::string& json) {
@@ -63,7 +64,10 @@ SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
     add(R"({"i":"c)" + std::to_string(k) + R"(","p":"r","t":"column","spacing":")" + std::to_string(spacing) + R"(","c":[)" + ids + "]}");
     for (int i = first; i < last; ++i) {
       const std::string t = "t" + std::to_string(i), parent = "c" + std::to_string(k);
-      if (kind == Kind::Containers) {
+      if (kind == Kind::Buttons) {
+        add(R"({"i":")" + t + R"(","p":")" + parent + R"(","t":"elevatedbutton","icon":"add","text":"item )" +
+            std::to_string(i) + R"(","c":[]})");
+      } else if (kind == Kind::Containers) {
         const std::string b = "b" + std::to_string(i);
         add(R"({"i":")" + b + R"(","p":")" + parent + R"(","t":"container","padding":"2","bgcolor":"#eeeeee",)"
             R"("border":"{\"w\":1,\"c\":\"#888888\"}","borderradius":"4",)"
@@ -162,6 +166,35 @@ void BM_CostPerShadowedContainer(benchmark::State& state) {
   state.counters["KiB_per_container"] = kibPerContainer / double(state.iterations());
 }
 
+// What an elevated button with an icon and a label (the shared skin, its state layer and its
+// elevation shadows) adds to a bare text: a page of 250 buttons against a page of 250 texts, all
+// in sight (10 columns of 25 in a 1600 × 1000 window), both kept alive.
+void BM_FirstFrameButtons(benchmark::State& state) {
+  const int count = int(state.range(0));
+  double msPerButton = 0, kibPerButton = 0;
+  // First uses (skin components, fonts, glyph caches) are part of neither page's cost; the warm
+  // scenes stay alive so that neither page reuses the memory they would free.
+  Scene warmButtons(QSize(400, 300)), warmTexts(QSize(400, 300));
+  warmButtons.load(20, Kind::Buttons);
+  warmTexts.load(20, Kind::Texts);
+  for (auto _ : state) {
+    auto measure = [count](Scene& scene, Kind kind) {
+      const double before = residentMiB();
+      const auto start = std::chrono::steady_clock::now();
+      scene.load(count, kind);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      return std::pair{took.count(), residentMiB() - before};
+    };
+    Scene texts(QSize(1600, 1000)), buttons(QSize(1600, 1000));
+    const auto [textMs, textMiB] = measure(texts, Kind::Texts);
+    const auto [buttonMs, buttonMiB] = measure(buttons, Kind::Buttons);
+    msPerButton += (buttonMs - textMs) / count;
+    kibPerButton += (buttonMiB - textMiB) * 1024.0 / count;
+  }
+  state.counters["ms_per_button"] = msPerButton / double(state.iterations());
+  state.counters["KiB_per_button"] = kibPerButton / double(state.iterations());
+}
+
 // One text's value changes; the time runs until the next frame is rendered.
 void BM_OneTextChange(benchmark::State& state) {
   Scene scene;
@@ -209,6 +242,7 @@ void BM_RelistAfterAppend(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstFrameContainers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CostPerShadowedContainer)->Arg(10)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_FirstFrameButtons)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_OneTextChange)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RelistAfterAppend)->Arg(100)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -31,6 +31,8 @@ PACKAGES=(
   python3-pytest python3-websockets
   # the Python kit: type checking of the kit and examples, installing it into a venv
   mypy python3-venv python3-pip python3-setuptools python3-wheel
+  # peers of the buttons benchmark (bench/peers)
+  python3-pyside2.qtwidgets python3-tk
   # fonts
   fonts-roboto fonts-inter fonts-noto-color-emoji
   # npm packages (icon fonts, test reference data)

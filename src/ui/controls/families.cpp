@@ -9,6 +9,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerGestureControls(registry);
   registerSemanticsControls(registry);
   registerToggleControls(registry);
+  registerButtonControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

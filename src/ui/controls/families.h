@@ -19,6 +19,7 @@ void registerNavigationControls(ControlRegistry& registry);
 void registerGestureControls(ControlRegistry& registry);
 void registerSemanticsControls(ControlRegistry& registry);
 void registerToggleControls(ControlRegistry& registry);
+void registerButtonControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

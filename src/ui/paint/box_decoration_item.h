@@ -6,6 +6,7 @@
 // rendered into a per-item layer. Geometry is rebuilt only when the decoration or size changes.
 #include <QImage>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 #include "core/decode/image_enums.h"
@@ -20,6 +21,7 @@ QRectF fittedRect(std::optional<BoxFit> fit, QSizeF source, const QRectF& box);
 
 class BoxDecorationItem : public QQuickItem {
   Q_OBJECT
+  QML_ANONYMOUS  // known to QML as the base of ElevationBox
  public:
   explicit BoxDecorationItem(QQuickItem* parent = nullptr);
 

@@ -42,6 +42,7 @@ std::vector<Row> navigationRows();
 std::vector<Row> gesturesRows();
 std::vector<Row> semanticsRows();
 std::vector<Row> toggleRows();
+std::vector<Row> buttonsRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();
