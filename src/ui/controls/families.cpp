@@ -6,6 +6,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerLayoutControls(registry);
   registerContentControls(registry);
   registerNavigationControls(registry);
+  registerTextInputControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

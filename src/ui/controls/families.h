@@ -16,6 +16,7 @@ std::unique_ptr<ControlBehaviour> makeControl() {
 void registerLayoutControls(ControlRegistry& registry);
 void registerContentControls(ControlRegistry& registry);
 void registerNavigationControls(ControlRegistry& registry);
+void registerTextInputControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

@@ -33,6 +33,7 @@ struct Row {
 std::vector<Row> layoutRows();
 std::vector<Row> contentRows();
 std::vector<Row> navigationRows();
+std::vector<Row> textInputRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Templates as T
+import Dorvo.Ui
+
+// The iOS-style skin of a single-line text field ("cupertinotextfield", and an adaptive
+// "textfield" on iOS and macOS): the editor in the rounded field box, 7 pixels inside it.
+T.TextField {
+    id: control
+    property var decoration: ({})
+    property color cursorColor: "#007aff"
+    property real cursorWidth: 2
+    property real cursorRadius: 2
+    property bool caretShown: true
+    signal edited()
+    signal submitted()
+    signal revealClicked()
+
+    implicitWidth: 300
+    implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
+    padding: 7
+    rightPadding: 7 + box.suffixSpace
+    verticalAlignment: TextInput.AlignVCenter
+    selectByMouse: true
+    renderType: Text.QtRendering
+    passwordCharacter: "\u2022"
+
+    onTextChanged: control.edited()
+    onAccepted: control.submitted()
+
+    cursorDelegate: FieldCaret {
+        editor: control
+        shown: control.caretShown
+        width: control.cursorWidth
+        radius: control.cursorRadius
+        color: control.cursorColor
+    }
+
+    FieldBox {
+        id: box
+        z: -1
+        width: control.width
+        height: control.height
+        decoration: control.decoration
+        focused: control.activeFocus
+        empty: control.length === 0 && control.preeditText === ""
+        editorHeight: Math.ceil(control.contentHeight)
+        onRevealClicked: control.revealClicked()
+    }
+}
