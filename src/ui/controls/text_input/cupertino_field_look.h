@@ -1,5 +1,5 @@
 #pragma once
-// What the iOS-style field box (cupertino/FieldBox.qml) shows, resolved against the page's
+// What the iOS-style field box (cupertino/CupertinoFieldBox.qml) shows, resolved against the page's
 // brightness: background, border (a border object, or a kind name with "borderColor" and
 // "borderWidth"), corner radius, placeholder and the suffix icon with its visibility mode.
 #include <QVariantMap>

@@ -16,6 +16,7 @@
 #include "ui/controls/content/text_control.h"
 #include "ui/controls/text_input/field_layout.h"
 #include "ui/controls/text_input/input_decoration_look.h"
+#include "ui/element/accessibility.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
 
@@ -24,14 +25,15 @@ namespace {
 
 enum DropdownSlot {
   kDecoration, kOptions, kSelectedIndex, kHighlighted, kFont, kTextColor, kDisabledTextColor, kMenuColor,
-  kHighlightColor, kArrowGlyph, kArrowFamily, kArrowColor, kEnabled, kPopup
+  kHighlightColor, kArrowGlyph, kArrowFamily, kArrowColor, kEnabled, kPopup, kDisplayText
 };
-enum DropdownSignal { kStepped, kPicked, kListOpened, kFocusChanged };
+enum DropdownSignal { kStepped, kPicked, kKeyPicked, kListOpened, kFocusChanged };
 const SkinType kDropdownSkin("material/Dropdown.qml",
                              {"decoration", "options", "selectedIndex", "highlighted", "font", "textColor",
                               "disabledTextColor", "menuColor", "highlightColor", "arrowGlyph", "arrowFamily",
-                              "arrowColor", "enabled", "popup"},
-                             {"stepped(int)", "picked(int)", "listOpened()", "activeFocusChanged(bool)"});
+                              "arrowColor", "enabled", "popup", "displayText"},
+                             {"stepped(int)", "picked(int)", "keyPicked(int)", "listOpened()",
+                              "activeFocusChanged(bool)"});
 
 QVariantMap glyphOf(const std::string& name) {
   QVariantMap out;
@@ -52,7 +54,8 @@ class DropdownRelay : public QObject {
   }
  public Q_SLOTS:
   void onStepped(int step) { dropdown_.stepped(step); }
-  void onPicked(int index) { dropdown_.picked(index); }
+  void onPicked(int index) { dropdown_.picked(index, true); }
+  void onKeyPicked(int index) { dropdown_.picked(index, false); }
   void onListOpened() { dropdown_.listOpened(); }
   void onFocusChanged(bool active) { dropdown_.focusChanged(active); }
 
@@ -96,6 +99,7 @@ void DropdownControl::mount(Element& element) {
   relay_ = std::make_unique<DropdownRelay>(*this);
   skin_.connect(kStepped, relay_.get(), DropdownRelay::method("onStepped(int)"));
   skin_.connect(kPicked, relay_.get(), DropdownRelay::method("onPicked(int)"));
+  skin_.connect(kKeyPicked, relay_.get(), DropdownRelay::method("onKeyPicked(int)"));
   skin_.connect(kListOpened, relay_.get(), DropdownRelay::method("onListOpened()"));
   skin_.connect(kFocusChanged, relay_.get(), DropdownRelay::method("onFocusChanged(bool)"));
 }
@@ -169,6 +173,7 @@ void DropdownControl::applyLook(Element& element) {
   const auto arrowColor = element.isDisabled() ? attrColor(c, "iconDisabledColor", roles) : attrColor(c, "iconEnabledColor", roles);
   skin_.set(kArrowColor, qColorOf(arrowColor.value_or(theme.colorScheme.color(ColorRole::OnSurfaceVariant))));
   skin_.set(kEnabled, !element.isDisabled());
+  skin_.set(kDisplayText, accessibleNameOf(element));
 }
 
 void DropdownControl::setHighlighted(int index) {
@@ -192,11 +197,11 @@ void DropdownControl::stepped(int step) {
   if (next != selected_) select(next, false);
 }
 
-void DropdownControl::picked(int index) {
+void DropdownControl::picked(int index, bool tapped) {
   if (isOpen()) {
     if (QObject* popup = skin_.get(kPopup).value<QObject*>()) QMetaObject::invokeMethod(popup, "close");
   }
-  select(index, true);
+  select(index, tapped);
 }
 
 void DropdownControl::select(int index, bool tapped) {

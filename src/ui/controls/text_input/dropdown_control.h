@@ -42,7 +42,8 @@ class DropdownControl : public ControlBehaviour {
 
   // What the skin reports.
   void stepped(int step);
-  void picked(int index);
+  // An option picked from the open list by a tap (which also clicks the option) or by Enter.
+  void picked(int index, bool tapped);
   void listOpened();
   void focusChanged(bool active);
 

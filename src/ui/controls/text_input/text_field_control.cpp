@@ -41,8 +41,8 @@ enum FieldSignal { kEdited, kSubmitted, kRevealClicked, kFocusChanged, kComposin
 const SkinType kMaterialField("material/TextField.qml", {DORVO_FIELD_SLOTS, "echoMode"}, DORVO_FIELD_SIGNALS);
 const SkinType kMaterialArea("material/TextArea.qml", {DORVO_FIELD_SLOTS, "minLines", "maxLines", "submitOnEnter"},
                              DORVO_FIELD_SIGNALS);
-const SkinType kCupertinoField("cupertino/TextField.qml", {DORVO_FIELD_SLOTS, "echoMode"}, DORVO_FIELD_SIGNALS);
-const SkinType kCupertinoArea("cupertino/TextArea.qml", {DORVO_FIELD_SLOTS, "minLines", "maxLines", "submitOnEnter"},
+const SkinType kCupertinoField("cupertino/CupertinoTextField.qml", {DORVO_FIELD_SLOTS, "echoMode"}, DORVO_FIELD_SIGNALS);
+const SkinType kCupertinoArea("cupertino/CupertinoTextArea.qml", {DORVO_FIELD_SLOTS, "minLines", "maxLines", "submitOnEnter"},
                               DORVO_FIELD_SIGNALS);
 constexpr int kSlotCount = kSubmitOnEnter + 1;
 

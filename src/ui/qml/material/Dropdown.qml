@@ -5,7 +5,8 @@ import Dorvo.Ui
 // The Material skin of "dropdown": the selected option (or the hint) inside the shared input
 // decoration with a drop-down arrow, and the list of options in a popup under it. The behaviour
 // owns the choice: the skin reports steps (arrow keys, the wheel), picks (Enter, a tap) and the
-// list opening; the behaviour writes the selected and highlighted rows.
+// list opening; the behaviour writes the selected and highlighted rows. The template's display
+// text is not shown: it carries the accessible name (the template announces it as the name).
 T.ComboBox {
     id: control
     property var decoration: ({})
@@ -22,6 +23,7 @@ T.ComboBox {
     property color arrowColor: "black"
     signal stepped(int step)
     signal picked(int index)
+    signal keyPicked(int index)
     signal listOpened()
 
     readonly property bool hasSelection: selectedIndex >= 0 && selectedIndex < options.length
@@ -33,7 +35,6 @@ T.ComboBox {
     topPadding: frame.editorTop
     bottomPadding: frame.editorBottom
     wheelEnabled: false
-    displayText: ""
 
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
@@ -41,7 +42,7 @@ T.ComboBox {
             control.stepped(event.key === Qt.Key_Up ? -1 : 1)
         } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && control.popup.visible) {
             event.accepted = true
-            control.picked(control.highlighted)
+            control.keyPicked(control.highlighted)
         } else if (event.key === Qt.Key_Escape && control.popup.visible) {
             event.accepted = true
             control.popup.close()
@@ -110,7 +111,6 @@ T.ComboBox {
             clip: true
             implicitHeight: contentHeight
             model: control.options
-            currentIndex: control.highlighted
             boundsBehavior: Flickable.StopAtBounds
             delegate: DropdownRow {
                 width: control.width

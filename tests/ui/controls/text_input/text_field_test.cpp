@@ -32,6 +32,10 @@ class TextFieldTest : public UiFixture {
     backend.events.clear();
     backend.updates.clear();
   }
+  // Types `text` key by key into the window's focus item.
+  void typeText(const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(&window, *c);
+  }
   QString text(const std::string& id = "f") const { return editor(id)->property("text").toString(); }
   std::vector<std::string> updatedValues() const {
     std::vector<std::string> values;
@@ -53,7 +57,7 @@ TEST_F(TextFieldTest, TypingWritesBackEachTextAndSendsChangeOnlyWhenAsked) {
     SCOPED_TRACE(onChange);
     loadField(onChange ? R"("onchange":"true")" : "");
     focusField();
-    QTest::keyClicks(&window, "abc");
+    typeText("abc");
     EXPECT_EQ(updatedValues(), (std::vector<std::string>{"a", "ab", "abc"}));
     const std::vector<Event> changes = onChange ? std::vector<Event>{{"f", "change", "a"}, {"f", "change", "ab"}, {"f", "change", "abc"}}
                                                 : std::vector<Event>{};
@@ -104,7 +108,7 @@ class FormatTest : public TextFieldTest, public ::testing::WithParamInterface<Fo
 TEST_P(FormatTest, FormatsEachEdit) {
   loadField(GetParam().props);
   focusField();
-  QTest::keyClicks(&window, GetParam().typed);
+  typeText(GetParam().typed);
   EXPECT_EQ(text().toStdString(), GetParam().value);
   EXPECT_EQ(store.state().control("f")->attrString("value", ""), GetParam().value);
 }
@@ -139,7 +143,7 @@ TEST_F(TextFieldTest, CompositionIsNotFormattedAndTheCommittedTextIs) {
 TEST_F(TextFieldTest, TheServersEchoKeepsCaretAndSelectionANewValueReplacesTheText) {
   loadField("");
   focusField();
-  QTest::keyClicks(&window, "abcd");
+  typeText("abcd");
   QTest::keyClick(&window, Qt::Key_Left);
   QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
   update("f", {{"value", "abcd"}});
@@ -277,7 +281,7 @@ TEST_F(DropdownTest, MousePicksAnEnabledOptionAndIgnoresADisabledOne) {
   QTest::mouseClick(&window, Qt::LeftButton, {}, rectInWindow("d").center().toPoint());
   ASSERT_TRUE(QTest::qWaitFor([&] { return dropdown()->isOpen(); }, 2000));
   QQuickItem* list = nullptr;
-  for (QQuickItem* item : window.contentItem()->findChildren<QQuickItem*>())
+  for (QQuickItem* item : skin("d")->findChildren<QQuickItem*>())
     if (item->inherits("QQuickListView")) list = item;
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return list->height() > 100; }, 2000));

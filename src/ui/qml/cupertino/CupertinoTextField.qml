@@ -35,7 +35,7 @@ T.TextField {
         color: control.cursorColor
     }
 
-    FieldBox {
+    CupertinoFieldBox {
         id: box
         z: -1
         width: control.width

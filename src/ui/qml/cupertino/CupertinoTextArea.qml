@@ -52,7 +52,7 @@ T.TextArea {
         color: control.cursorColor
     }
 
-    FieldBox {
+    CupertinoFieldBox {
         z: -1
         width: control.width
         height: control.height
