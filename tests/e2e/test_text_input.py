@@ -16,6 +16,7 @@ def main(page):
     field = Control("textfield", label="Name", autofocus=True)
     field.on_change = lambda e: log("change " + e.data)
     field.on_submit = lambda e: log("submit " + str(field["value"]))
+    field.on_focus = lambda e: log("focus")
     page.add(Column([field] + [Text("row %d" % i) for i in range(FILLER)]))
     log("main")
 
@@ -40,19 +41,21 @@ def run_app(dorvo_bin, client_env, tmp_path, filler):
         capture_output=True, text=True, timeout=10).stdout.split(), 20)
     assert window, "no window titled by the app"
     subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], timeout=10)
+    assert wait_for(lambda: "focus" in lines(log), 20), "the autofocused field never took the focus"
     return proc, log, window[0]
 
 
-def type_and_submit(window, text, delay_ms):
-    subprocess.run(["xdotool", "type", "--window", window, "--delay", str(delay_ms), text], check=True, timeout=120)
-    subprocess.run(["xdotool", "key", "--window", window, "Return"], check=True, timeout=10)
+def type_and_submit(text, delay_ms):
+    # Real key events (XTEST) into the active window, where the autofocused field has the focus.
+    subprocess.run(["xdotool", "type", "--delay", str(delay_ms), text], check=True, timeout=120)
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
 
 
 def test_typing_sends_each_change_and_the_final_value(dorvo_bin, client_env, tmp_path):
-    proc, log, window = run_app(dorvo_bin, client_env, tmp_path, 0)
+    proc, log, _ = run_app(dorvo_bin, client_env, tmp_path, 0)
     try:
         # The autofocused field takes the keys once the window is active.
-        type_and_submit(window, "abc", 30)
+        type_and_submit("abc", 30)
         assert wait_for(lambda: any(l.startswith("submit") for l in lines(log)), 15), lines(log)
         changes = [l for l in lines(log) if l.startswith("change")]
         assert changes == ["change a", "change ab", "change abc"]
@@ -63,10 +66,10 @@ def test_typing_sends_each_change_and_the_final_value(dorvo_bin, client_env, tmp
 
 
 def test_a_thousand_fast_keystrokes_on_a_page_of_a_thousand_controls(dorvo_bin, client_env, tmp_path):
-    proc, log, window = run_app(dorvo_bin, client_env, tmp_path, 999)
+    proc, log, _ = run_app(dorvo_bin, client_env, tmp_path, 999)
     try:
         text = "abcdefghij" * 100
-        type_and_submit(window, text, 0)
+        type_and_submit(text, 0)
         assert wait_for(lambda: any(l.startswith("submit") for l in lines(log)), 60), lines(log)[-3:]
         submitted = [l for l in lines(log) if l.startswith("submit")][0]
         assert submitted == "submit " + text, "lost or reordered keystrokes: " + submitted[:80]
