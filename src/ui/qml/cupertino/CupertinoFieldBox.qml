@@ -12,7 +12,8 @@ Item {
     property bool empty: true
     property real padding: 7
     property real editorHeight: 20
-    signal revealClicked()
+    // Where the suffix icon stands; the field takes its taps above the editor.
+    readonly property rect suffixIconRect: Qt.rect(width - padding - 22, (height - 22) / 2, 22, 22)
 
     // Visibility modes: 0 never, 1 while not editing, 2 while editing, 3 always.
     readonly property bool suffixShown: (decoration.suffixIcon ?? "") !== "" && (decoration.suffixMode === 3
@@ -44,17 +45,13 @@ Item {
     }
     IconGlyph {
         objectName: "suffixIcon"
-        x: box.width - box.padding - width
-        y: (box.height - height) / 2
+        x: box.suffixIconRect.x
+        y: box.suffixIconRect.y
         width: 22
         height: 22
         visible: box.suffixShown
         glyph: box.decoration.suffixIcon ?? ""
         family: box.decoration.suffixIconFamily ?? ""
         color: box.decoration.iconColor ?? "gray"
-        TapHandler {
-            enabled: box.decoration.revealToggle ?? false
-            onTapped: box.revealClicked()
-        }
     }
 }

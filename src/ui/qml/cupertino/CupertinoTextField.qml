@@ -44,6 +44,17 @@ T.TextField {
         focused: control.activeFocus
         empty: control.length === 0 && control.preeditText === ""
         editorHeight: Math.ceil(control.contentHeight)
-        onRevealClicked: control.revealClicked()
+    }
+
+    // The reveal toggle takes its taps above the editor (the decoration lies under it).
+    MouseArea {
+        z: 1
+        x: box.suffixIconRect.x
+        y: box.suffixIconRect.y
+        width: box.suffixIconRect.width
+        height: box.suffixIconRect.height
+        visible: box.suffixShown && (control.decoration.revealToggle ?? false)
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.revealClicked()
     }
 }

@@ -32,8 +32,9 @@ Rectangle {
             color: row.modelData.enabled ? row.textColor : row.disabledTextColor
         }
     }
-    TapHandler {
+    MouseArea {
+        anchors.fill: parent
         enabled: row.modelData.enabled
-        onTapped: row.picked(row.index)
+        onClicked: row.picked(row.index)
     }
 }

@@ -15,7 +15,6 @@ Item {
     property int textLength: 0
     // The height the editor's own text needs (one line for single-line controls).
     property real editorHeight: 24
-    signal revealClicked()
 
     readonly property bool hasLabel: (decoration.label ?? "") !== ""
     readonly property bool floating: hasLabel && (focused || !empty)
@@ -40,6 +39,9 @@ Item {
     readonly property real editorTop: topInset + (decoration.padTop ?? 16) + (!outlined && hasLabel ? labelSmallHeight : 0)
     readonly property real editorBottom: (decoration.padBottom ?? 16) + belowHeight
     readonly property real boxHeight: height - belowHeight - topInset
+    // Where the suffix icon (the reveal toggle of a password) stands; the control takes its taps
+    // above the editor.
+    readonly property rect suffixIconRect: Qt.rect(width - 36, topInset + (boxHeight - 24) / 2, 24, 24)
 
     Rectangle {
         id: box
@@ -88,16 +90,12 @@ Item {
     IconGlyph {
         id: suffixIcon
         objectName: "suffixIcon"
-        x: frame.width - 36
-        y: box.y + (box.height - height) / 2
+        x: frame.suffixIconRect.x
+        y: frame.suffixIconRect.y
         visible: frame.hasSuffixIcon
         glyph: frame.decoration.suffixIcon ?? ""
         family: frame.decoration.suffixIconFamily ?? ""
         color: frame.decoration.iconColor ?? "black"
-        TapHandler {
-            enabled: frame.decoration.revealToggle ?? false
-            onTapped: frame.revealClicked()
-        }
     }
 
     Text {
@@ -106,7 +104,7 @@ Item {
         y: frame.editorTop + (frame.editorHeight - height) / 2
         visible: frame.showAffixes && text !== ""
         text: frame.decoration.prefix ?? ""
-        font: frame.decoration.prefixFont ?? Qt.font({})
+        font: frame.decoration.prefixFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: frame.decoration.prefixColor ?? "black"
     }
     Text {
@@ -115,7 +113,7 @@ Item {
         y: frame.editorTop + (frame.editorHeight - height) / 2
         visible: frame.showAffixes && text !== ""
         text: frame.decoration.suffix ?? ""
-        font: frame.decoration.suffixFont ?? Qt.font({})
+        font: frame.decoration.suffixFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: frame.decoration.suffixColor ?? "black"
     }
     // The hint: with a label only while the label floats and the field is empty.
@@ -126,7 +124,7 @@ Item {
         visible: frame.empty && (!frame.hasLabel || frame.focused) && text !== ""
         text: frame.decoration.hint ?? ""
         elide: Text.ElideRight
-        font: frame.decoration.hintFont ?? Qt.font({})
+        font: frame.decoration.hintFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: frame.decoration.hintColor ?? "gray"
     }
 
@@ -148,10 +146,8 @@ Item {
         y: frame.floating ? (frame.outlined ? 0 : frame.topInset + 6) : frame.editorTop - (!frame.outlined && frame.hasLabel ? frame.labelSmallHeight / 2 : 0) + (frame.editorHeight - implicitHeight) / 2
         scale: frame.floating ? 0.75 : 1
         text: frame.decoration.label ?? ""
-        font: frame.decoration.labelFont ?? Qt.font({})
+        font: frame.decoration.labelFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: frame.focused ? (frame.decoration.focusedLabelColor ?? "black") : (frame.decoration.labelColor ?? "black")
-        Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
     }
 
     Text {
@@ -162,7 +158,7 @@ Item {
         text: frame.below !== "" ? frame.below : " "
         visible: frame.below !== ""
         elide: Text.ElideRight
-        font: (frame.decoration.error ?? "") !== "" ? frame.decoration.errorFont ?? Qt.font({}) : frame.decoration.helperFont ?? Qt.font({})
+        font: (frame.decoration.error ?? "") !== "" ? frame.decoration.errorFont ?? Qt.font({family: "Roboto", pixelSize: 16}) : frame.decoration.helperFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: (frame.decoration.error ?? "") !== "" ? frame.decoration.errorColor ?? "red" : frame.decoration.helperColor ?? "gray"
     }
     Text {
@@ -171,7 +167,7 @@ Item {
         y: belowText.y
         visible: frame.counter !== ""
         text: frame.counter
-        font: frame.decoration.counterFont ?? Qt.font({})
+        font: frame.decoration.counterFont ?? Qt.font({family: "Roboto", pixelSize: 16})
         color: frame.decoration.counterColor ?? "gray"
     }
 }

@@ -50,6 +50,17 @@ T.TextField {
         empty: control.length === 0 && control.preeditText === ""
         textLength: control.length
         editorHeight: Math.ceil(control.contentHeight)
-        onRevealClicked: control.revealClicked()
+    }
+
+    // The reveal toggle takes its taps above the editor (the decoration lies under it).
+    MouseArea {
+        z: 1
+        x: frame.suffixIconRect.x
+        y: frame.suffixIconRect.y
+        width: frame.suffixIconRect.width
+        height: frame.suffixIconRect.height
+        visible: frame.hasSuffixIcon && (control.decoration.revealToggle ?? false)
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.revealClicked()
     }
 }
