@@ -40,7 +40,7 @@ Item {
         visible: box.empty && text !== ""
         text: box.decoration.placeholder ?? ""
         elide: Text.ElideRight
-        font: box.decoration.placeholderFont ?? Qt.font({})
+        font: box.decoration.placeholderFont ?? Qt.font({family: "Inter", pixelSize: 17})
         color: box.decoration.placeholderColor ?? "gray"
     }
     IconGlyph {
