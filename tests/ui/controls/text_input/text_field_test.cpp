@@ -256,7 +256,7 @@ TEST_F(DropdownTest, OptionsDuplicateKeysAndTheSelectedValue) {
 
 TEST_F(DropdownTest, KeysOpenStepOverDisabledOptionsAndPick) {
   loadDropdown();
-  QTest::keyClick(&window, Qt::Key_Tab);
+  skin("d")->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(QTest::qWaitFor([&] { return skin("d")->hasActiveFocus(); }, 2000));
   backend.events.clear();
   QTest::keyClick(&window, Qt::Key_Space);
