@@ -44,13 +44,7 @@ T.TextArea {
         font: control.font
     }
 
-    cursorDelegate: FieldCaret {
-        editor: control
-        shown: control.caretShown
-        width: control.cursorWidth
-        radius: control.cursorRadius
-        color: control.cursorColor
-    }
+    cursorDelegate: FieldCaret {}
 
     CupertinoFieldBox {
         z: -1

@@ -27,13 +27,7 @@ T.TextField {
     onTextChanged: control.edited()
     onAccepted: control.submitted()
 
-    cursorDelegate: FieldCaret {
-        editor: control
-        shown: control.caretShown
-        width: control.cursorWidth
-        radius: control.cursorRadius
-        color: control.cursorColor
-    }
+    cursorDelegate: FieldCaret {}
 
     CupertinoFieldBox {
         id: box

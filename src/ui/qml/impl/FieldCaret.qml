@@ -1,13 +1,16 @@
 import QtQuick
 
-// The caret of the field skins: `editor`'s cursor in the given colour, width and radius,
-// blinking while the editor has the focus and shown again at once after each move.
+// The caret of the field skins: the cursor of the editor it is the delegate of, in the editor's
+// cursorColor, cursorWidth and cursorRadius, blinking while the editor has the focus and shown
+// again at once after each move (hidden when the editor's caretShown is false).
 Rectangle {
     id: caret
-    property var editor: null
-    property bool shown: true
+    property var editor: parent
     property bool blinkOn: true
-    visible: shown && blinkOn && editor !== null && editor.activeFocus && editor.selectionStart === editor.selectionEnd
+    width: editor ? editor.cursorWidth : 2
+    radius: editor ? editor.cursorRadius : 0
+    color: editor ? editor.cursorColor : "black"
+    visible: editor !== null && editor.caretShown && blinkOn && editor !== null && editor.activeFocus && editor.selectionStart === editor.selectionEnd
 
     Connections {
         target: caret.editor

@@ -112,15 +112,9 @@ T.ComboBox {
             implicitHeight: contentHeight
             model: control.options
             boundsBehavior: Flickable.StopAtBounds
-            delegate: DropdownRow {
-                width: control.width
-                highlightedIndex: control.highlighted
-                font: control.font
-                textColor: control.textColor
-                disabledTextColor: control.disabledTextColor
-                highlightColor: control.highlightColor
-                onPicked: (index) => control.picked(index)
-            }
+            // The rows read the dropdown through their list.
+            property var dropdown: control
+            delegate: DropdownRow {}
         }
         background: Rectangle {
             color: control.menuColor

@@ -48,13 +48,7 @@ T.TextArea {
         font: control.font
     }
 
-    cursorDelegate: FieldCaret {
-        editor: control
-        shown: control.caretShown
-        width: control.cursorWidth
-        radius: control.cursorRadius
-        color: control.cursorColor
-    }
+    cursorDelegate: FieldCaret {}
 
     // Drawn under the text (not as the background, so that it can be named).
     InputDecorationFrame {

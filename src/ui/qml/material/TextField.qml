@@ -30,13 +30,7 @@ T.TextField {
     onTextChanged: control.edited()
     onAccepted: control.submitted()
 
-    cursorDelegate: FieldCaret {
-        editor: control
-        shown: control.caretShown
-        width: control.cursorWidth
-        radius: control.cursorRadius
-        color: control.cursorColor
-    }
+    cursorDelegate: FieldCaret {}
 
     // Drawn under the text (not as the background, so that it can be named).
     InputDecorationFrame {
