@@ -1,5 +1,4 @@
 import QtQuick
-import Dorvo.Ui
 
 // The Material decoration around a field-like control, shared by the text field, the text area
 // and the dropdown: the box (outline, underline or none; filled or not), the label that floats
@@ -54,13 +53,16 @@ Item {
         border.width: frame.outlined ? (frame.focused ? frame.decoration.focusedBorderWidth : frame.decoration.borderWidth) ?? 1 : 0
         border.color: frame.focused ? (frame.decoration.focusedBorderColor ?? "black") : (frame.decoration.borderColor ?? "black")
 
-        StateLayer {
-            anchors.fill: parent
+        // The hover tint of filled boxes ("hoverColor", else the label colour at 8 %).
+        Rectangle {
+            width: parent.width
+            height: parent.height
             radius: parent.radius
-            color: frame.decoration.hoverColor && frame.decoration.hoverColor.a > 0 ? frame.decoration.hoverColor : frame.decoration.labelColor ?? "black"
-            hovered: frame.hovered && !frame.decoration.disabled
-            overlay: !frame.outlined && frame.decoration.fillColor !== undefined && frame.decoration.fillColor.a > 0
-            ripples: false
+            visible: frame.hovered && !(frame.decoration.disabled ?? false) && !frame.outlined
+                     && frame.decoration.fillColor !== undefined && frame.decoration.fillColor.a > 0
+            color: frame.decoration.hoverColor && frame.decoration.hoverColor.a > 0 ? frame.decoration.hoverColor
+                   : frame.decoration.labelColor ? Qt.rgba(frame.decoration.labelColor.r, frame.decoration.labelColor.g,
+                                                           frame.decoration.labelColor.b, 0.08) : "transparent"
         }
         // The underline of underlined boxes (a filled box keeps square bottom corners).
         Rectangle {
