@@ -10,6 +10,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerSemanticsControls(registry);
   registerToggleControls(registry);
   registerButtonControls(registry);
+  registerTextInputControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

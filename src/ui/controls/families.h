@@ -20,6 +20,7 @@ void registerGestureControls(ControlRegistry& registry);
 void registerSemanticsControls(ControlRegistry& registry);
 void registerToggleControls(ControlRegistry& registry);
 void registerButtonControls(ControlRegistry& registry);
+void registerTextInputControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

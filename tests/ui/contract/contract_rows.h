@@ -43,6 +43,7 @@ std::vector<Row> gesturesRows();
 std::vector<Row> semanticsRows();
 std::vector<Row> toggleRows();
 std::vector<Row> buttonsRows();
+std::vector<Row> textInputRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

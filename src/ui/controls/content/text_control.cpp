@@ -56,27 +56,6 @@ std::optional<TextStyle> themeStyle(const Control& c, const Theme& theme) {
   return std::nullopt;
 }
 
-QFont fontFor(const TextStyle& style) {
-  QFont font(QString::fromStdString(style.fontFamily.value_or("Roboto")));
-  font.setPixelSize(clampedInt(style.fontSize.value_or(14), 1, kMaxFontPixels));
-  // Qt 6.4 has no variable-axis API; a "wght" variation selects that weight, which picks the
-  // same instance of a variable font.
-  int weight = int(style.fontWeight.value_or(FontWeight::W400));
-  if (style.fontVariations)
-    for (const auto& v : *style.fontVariations)
-      if (v.axis == "wght") weight = clampedInt(v.value, 1, 1000);
-  font.setWeight(QFont::Weight(weight));
-  font.setItalic(style.fontStyle == FontStyle::Italic);
-  if (style.letterSpacing)
-    font.setLetterSpacing(QFont::AbsoluteSpacing, clampedReal(*style.letterSpacing, -kMaxFontPixels, kMaxFontPixels, 0));
-  if (style.decoration) {
-    font.setUnderline(style.decoration->underline());
-    font.setOverline(style.decoration->overline());
-    font.setStrikeOut(style.decoration->lineThrough());
-  }
-  return font;
-}
-
 // The CSS of the members `style` sets; `inherited` receives the effective colour and lines.
 QString cssFor(const TextStyle& style) {
   QStringList css;
@@ -157,6 +136,27 @@ class TextLinkRelay : public QObject {
  private:
   TextControl& text_;
 };
+
+QFont fontFor(const TextStyle& style) {
+  QFont font(QString::fromStdString(style.fontFamily.value_or("Roboto")));
+  font.setPixelSize(clampedInt(style.fontSize.value_or(14), 1, kMaxFontPixels));
+  // Qt 6.4 has no variable-axis API; a "wght" variation selects that weight, which picks the
+  // same instance of a variable font.
+  int weight = int(style.fontWeight.value_or(FontWeight::W400));
+  if (style.fontVariations)
+    for (const auto& v : *style.fontVariations)
+      if (v.axis == "wght") weight = clampedInt(v.value, 1, 1000);
+  font.setWeight(QFont::Weight(weight));
+  font.setItalic(style.fontStyle == FontStyle::Italic);
+  if (style.letterSpacing)
+    font.setLetterSpacing(QFont::AbsoluteSpacing, clampedReal(*style.letterSpacing, -kMaxFontPixels, kMaxFontPixels, 0));
+  if (style.decoration) {
+    font.setUnderline(style.decoration->underline());
+    font.setOverline(style.decoration->overline());
+    font.setStrikeOut(style.decoration->lineThrough());
+  }
+  return font;
+}
 
 TextStyle defaultTextStyle(const Theme& theme) {
   TextStyle style = theme.textTheme[TextThemeStyle::BodyMedium];

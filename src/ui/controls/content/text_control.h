@@ -24,6 +24,8 @@ namespace dorvo {
 // "bgcolor" replace their members; the colour is "color", else — with spans — the default
 // style's, else the base's. Unset members are inherited from the default style.
 TextStyle textControlStyle(const Control& control, const Theme& theme, bool hasSpans);
+// The font of a resolved style (Roboto 14 for unset members), within the sizes a font can have.
+QFont fontFor(const TextStyle& style);
 // The surrounding default style: the theme's body-medium style in the on-surface colour.
 TextStyle defaultTextStyle(const Theme& theme);
 
