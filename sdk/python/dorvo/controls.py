@@ -1798,6 +1798,7 @@ class Switch(_LayoutControl):
     thumb_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     track_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     track_outline_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    thumb_icon: Prop[str | dict[str, str] | None] = Prop((dict, str))
     focus_color: Prop[Color | None] = Prop(str)
     hover_color: Prop[Color | None] = Prop(str)
     overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
@@ -1849,6 +1850,7 @@ class Switch(_LayoutControl):
         thumb_color: Color | dict[str, Color] | None = None,
         track_color: Color | dict[str, Color] | None = None,
         track_outline_color: Color | dict[str, Color] | None = None,
+        thumb_icon: str | dict[str, str] | None = None,
         focus_color: Color | None = None,
         hover_color: Color | None = None,
         overlay_color: Color | dict[str, Color] | None = None,
