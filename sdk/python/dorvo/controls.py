@@ -2643,6 +2643,25 @@ class Semantics(_LayoutControl):
         self._init(locals())
 
 
+class SemanticsService(_BaseControl):
+    """Shows nothing; its methods speak to assistive technologies: "announce_message" (message, assertiveness, rtl), "announce_tooltip". (type "semanticsservice")"""
+
+    _TYPE = "semanticsservice"
+
+
+    def __init__(
+        self,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "Checkbox",
     "Column",
@@ -2669,6 +2688,7 @@ __all__ = [
     "ResponsiveRow",
     "Row",
     "Semantics",
+    "SemanticsService",
     "Slider",
     "Stack",
     "Switch",

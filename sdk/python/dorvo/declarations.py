@@ -329,6 +329,9 @@ DECLS: list[Decl] = [
              "move_cursor_forward_by_character", "move_cursor_backward_by_character",
              "did_gain_accessibility_focus", "did_lose_accessibility_focus")},
          slots=("content",), positional=("content",)),
+    Decl("semanticsservice", "SemanticsService", "Shows nothing; its methods speak to assistive "
+         "technologies: \"announce_message\" (message, assertiveness, rtl), \"announce_tooltip\".",
+         layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}
