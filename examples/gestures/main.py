@@ -5,7 +5,8 @@ button that makes an announcement."""
 from typing import Any
 
 import dorvo
-from dorvo import Alignment, Column, Container, Control, GestureDetector, Row, Semantics, Stack, Text
+from dorvo import (Alignment, Column, Container, GestureDetector, Row, Semantics, SemanticsService, Stack,
+                   Text)
 
 
 def main(page: dorvo.Page) -> None:
@@ -47,8 +48,7 @@ def main(page: dorvo.Page) -> None:
     detector.on_exit = lambda e: hovered(False)
     area = Container(Stack([detector], width=600, height=260), bgcolor="surfaceVariant", border_radius=12)
 
-    # The announcer has no typed class: it shows nothing and only answers method calls.
-    announcer = Control("semanticsservice")
+    announcer = SemanticsService()
 
     async def announce(e: dorvo.ControlEvent[Container]) -> None:
         await announcer.invoke_method("announce_message", {"message": summary.value, "assertiveness": "polite"})
