@@ -1,6 +1,6 @@
 """A sign-up form: name, e-mail, a password with a reveal toggle, a country dropdown and a
-multi-line "about" field, built with the kit's generic ``Control(type, ...)``. The server checks
-the form and sends its messages back as each field's "errorText".
+multi-line "about" field. The server checks the form and sends its messages back as each field's
+error text.
 
 FORMS_THEME=dark shows the dark theme; FORMS_ADAPTIVE=1 makes the page adaptive, so that on
 macOS and iOS the fields take the iOS style.
@@ -8,39 +8,41 @@ macOS and iOS the fields take the iOS style.
 
 import os
 import re
+from typing import Any
 
 import dorvo
-from dorvo import Column, Container, Control, Text
+from dorvo import (BorderKind, Capitalization, Column, Container, Dropdown, DropdownOption,
+                   KeyboardType, ScrollMode, Text, TextField, ThemeMode)
 
 COUNTRIES = [("fr", "France"), ("de", "Germany"), ("it", "Italy"), ("es", "Spain"), ("aq", "Antarctica")]
 
 
 def main(page: dorvo.Page) -> None:
     page.title = "Sign up"
-    page.theme_mode = os.environ.get("FORMS_THEME", "light")
-    page["adaptive"] = os.environ.get("FORMS_ADAPTIVE", "") == "1"
-    page.views[0].scroll = "auto"
+    page.theme_mode = ThemeMode(os.environ.get("FORMS_THEME", "light"))
+    page.adaptive = os.environ.get("FORMS_ADAPTIVE", "") == "1"
+    page.views[0].scroll = ScrollMode.AUTO
 
-    name = Control("textfield", label="Name", capitalization="words", autofocus=True)
-    email = Control("textfield", label="E-mail", keyboard_type="email", prefix_icon="mail",
-                    hint_text="you@example.org")
-    password = Control("textfield", label="Password", password=True, can_reveal_password=True,
-                       helper_text="At least 8 characters", max_length=64)
-    options = [Control("option", key=key, text=text, disabled=key == "aq") for key, text in COUNTRIES]
-    country = Control("dropdown", options, label="Country", border="outline")
-    about = Control("textfield", label="About you", multiline=True, min_lines=3, max_lines=6,
-                    filled=True, max_length=280)
+    name = TextField(label="Name", capitalization=Capitalization.WORDS, autofocus=True)
+    email = TextField(label="E-mail", keyboard_type=KeyboardType.EMAIL, prefix_icon="mail",
+                      hint_text="you@example.org")
+    password = TextField(label="Password", password=True, can_reveal_password=True,
+                         helper_text="At least 8 characters", max_length=64)
+    options = [DropdownOption(key, text=text, disabled=key == "aq") for key, text in COUNTRIES]
+    country = Dropdown(options=options, label="Country", border=BorderKind.OUTLINE)
+    about = TextField(label="About you", multiline=True, min_lines=3, max_lines=6, filled=True,
+                      max_length=280)
     status = Text("")
 
-    def check(e: dorvo.Event) -> None:
-        errors = [
-            (name, "" if (name["value"] or "").strip() else "Tell us your name"),
-            (email, "" if re.fullmatch(r"[^@\s]+@[^@\s]+\.\w+", email["value"] or "") else "Not an e-mail address"),
-            (password, "" if len(password["value"] or "") >= 8 else "Too short"),
-            (country, "" if country["value"] else "Choose a country"),
+    def check(e: dorvo.ControlEvent[Any]) -> None:
+        errors: list[tuple[TextField | Dropdown, str]] = [
+            (name, "" if name.value.strip() else "Tell us your name"),
+            (email, "" if re.fullmatch(r"[^@\s]+@[^@\s]+\.\w+", email.value) else "Not an e-mail address"),
+            (password, "" if len(password.value) >= 8 else "Too short"),
+            (country, "" if country.value else "Choose a country"),
         ]
         for field, message in errors:
-            field["errortext"] = message
+            field.error_text = message
             field.update()
         failed = any(message for _, message in errors)
         status.value = "Please correct the fields marked in red." if failed else "Welcome!"

@@ -1798,6 +1798,7 @@ class Switch(_LayoutControl):
     thumb_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     track_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
     track_outline_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    thumb_icon: Prop[str | dict[str, str] | None] = Prop((dict, str))
     focus_color: Prop[Color | None] = Prop(str)
     hover_color: Prop[Color | None] = Prop(str)
     overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
@@ -1849,6 +1850,7 @@ class Switch(_LayoutControl):
         thumb_color: Color | dict[str, Color] | None = None,
         track_color: Color | dict[str, Color] | None = None,
         track_outline_color: Color | dict[str, Color] | None = None,
+        thumb_icon: str | dict[str, str] | None = None,
         focus_color: Color | None = None,
         hover_color: Color | None = None,
         overlay_color: Color | dict[str, Color] | None = None,
@@ -2641,6 +2643,25 @@ class Semantics(_LayoutControl):
         self._init(locals())
 
 
+class SemanticsService(_BaseControl):
+    """Shows nothing; its methods speak to assistive technologies: "announce_message" (message, assertiveness, rtl), "announce_tooltip". (type "semanticsservice")"""
+
+    _TYPE = "semanticsservice"
+
+
+    def __init__(
+        self,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "Checkbox",
     "Column",
@@ -2667,6 +2688,7 @@ __all__ = [
     "ResponsiveRow",
     "Row",
     "Semantics",
+    "SemanticsService",
     "Slider",
     "Stack",
     "Switch",

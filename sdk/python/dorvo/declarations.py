@@ -255,7 +255,8 @@ DECLS: list[Decl] = [
                 "active_track_color": "Color", "inactive_thumb_color": "Color",
                 "inactive_track_color": "Color", "thumb_color": "Color | dict[str, Color]",
                 "track_color": "Color | dict[str, Color]",
-                "track_outline_color": "Color | dict[str, Color]", "focus_color": "Color",
+                "track_outline_color": "Color | dict[str, Color]",
+                "thumb_icon": "str | dict[str, str]", "focus_color": "Color",
                 "hover_color": "Color", "overlay_color": "Color | dict[str, Color]",
                 "splash_radius": "float", "mouse_cursor": "str"},
          events={"change": "ToggleEvent", **FOCUS_EVENTS}),
@@ -328,6 +329,9 @@ DECLS: list[Decl] = [
              "move_cursor_forward_by_character", "move_cursor_backward_by_character",
              "did_gain_accessibility_focus", "did_lose_accessibility_focus")},
          slots=("content",), positional=("content",)),
+    Decl("semanticsservice", "SemanticsService", "Shows nothing; its methods speak to assistive "
+         "technologies: \"announce_message\" (message, assertiveness, rtl), \"announce_tooltip\".",
+         layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}
