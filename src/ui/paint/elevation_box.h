@@ -13,7 +13,7 @@ namespace dorvo {
 // The shadows of `elevation` (logical pixels) in `color`; none at 0.
 std::vector<BoxShadow> elevationShadows(double elevation, QColor color);
 
-class ElevationBox : public BoxDecorationItem {
+class ElevationBox : public dorvo::BoxDecorationItem {  // qualified: the QML type registry matches bases by full name
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)

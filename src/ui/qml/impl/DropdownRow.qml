@@ -1,21 +1,18 @@
 import QtQuick
 
 // One option of the dropdown's list: its icon and text, dimmed when disabled, tinted while
-// highlighted by the keys; a tap on an enabled row picks it. The dropdown's look comes from the
-// list's "dropdown" property.
+// highlighted by the keys; a tap on an enabled row picks it.
 Rectangle {
     id: row
     required property int index
     required property var modelData
-    readonly property var list: ListView.view
-    readonly property var dropdown: list ? list.dropdown : null
-    readonly property int highlightedIndex: dropdown ? dropdown.highlighted : -1
-    readonly property font font: dropdown ? dropdown.font : Qt.font({family: "Roboto", pixelSize: 16})
-    readonly property color textColor: dropdown ? dropdown.textColor : "black"
-    readonly property color disabledTextColor: dropdown ? dropdown.disabledTextColor : "gray"
-    readonly property color highlightColor: dropdown ? dropdown.highlightColor : "transparent"
+    property int highlightedIndex: -1
+    property font font
+    property color textColor: "black"
+    property color disabledTextColor: "gray"
+    property color highlightColor: "#1f000000"
+    signal picked(int index)
 
-    width: list ? list.width : 0
     height: 48
     color: index === highlightedIndex ? highlightColor : "transparent"
     Row {
@@ -38,6 +35,6 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         enabled: row.modelData.enabled
-        onClicked: row.dropdown.picked(row.index)
+        onClicked: row.picked(row.index)
     }
 }

@@ -112,9 +112,18 @@ T.ComboBox {
             implicitHeight: contentHeight
             model: control.options
             boundsBehavior: Flickable.StopAtBounds
-            // The rows read the dropdown through their list.
-            property var dropdown: control
-            delegate: DropdownRow {}
+            // The rows are made by the list, outside this file's scope, yet read the dropdown:
+            // qmllint disable unqualified
+            delegate: DropdownRow {
+                width: control.width
+                highlightedIndex: control.highlighted
+                font: control.font
+                textColor: control.textColor
+                disabledTextColor: control.disabledTextColor
+                highlightColor: control.highlightColor
+                onPicked: (index) => control.picked(index)
+            }
+            // qmllint enable unqualified
         }
         background: Rectangle {
             color: control.menuColor

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Templates as T
@@ -116,14 +115,16 @@ T.AbstractButton {
     }
     Loader {
         active: control.tooltipShown && control.Window.window !== null
-        sourceComponent: Tooltip {
-            id: tip
-            parent: control.Window.contentItem
-            z: 1000000
-            text: control.tooltip
-            x: Math.max(0, Math.min(control.mapToItem(null, 0, 0).x + (control.width - tip.width) / 2,
-                                    (tip.parent ? tip.parent.width : 0) - tip.width))
-            y: control.mapToItem(null, 0, 0).y + control.height + 4
+        sourceComponent: Component { Tooltip { z: 1000000 } }
+        // Placed from here, where the button is in scope: the tooltip lives in the window's
+        // content item, under the button and kept inside the window.
+        onLoaded: {
+            const tip = item as Tooltip
+            tip.parent = control.Window.contentItem
+            tip.text = Qt.binding(() => control.tooltip)
+            tip.x = Qt.binding(() => Math.max(0, Math.min(control.mapToItem(null, 0, 0).x + (control.width - tip.width) / 2,
+                                                          (tip.parent ? tip.parent.width : 0) - tip.width)))
+            tip.y = Qt.binding(() => control.mapToItem(null, 0, 0).y + control.height + 4)
         }
     }
 }
