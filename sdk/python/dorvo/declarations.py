@@ -337,9 +337,9 @@ DECLS: list[Decl] = [
 BY_TYPE = {d.type: d for d in DECLS}
 
 
-def prop_type(spec: str | tuple[str, Any]) -> tuple[str, Any]:
-    """(annotation, default) of a property spec."""
-    return (spec, None) if isinstance(spec, str) else spec
+def prop_type(declared: str | tuple[str, Any]) -> tuple[str, Any]:
+    """(annotation, default) of a declared property."""
+    return (declared, None) if isinstance(declared, str) else declared
 
 
 def all_props(decl: Decl) -> Props:

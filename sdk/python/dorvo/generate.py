@@ -69,9 +69,9 @@ def kind_source(annotation: str) -> str:
     return parts[0] if len(parts) == 1 else "(" + ", ".join(parts) + ")"
 
 
-def annotation_of(spec: str | tuple[str, object]) -> tuple[str, str]:
+def annotation_of(declared: str | tuple[str, object]) -> tuple[str, str]:
     """(the attribute's type, the parameter's default text)."""
-    ann, default = prop_type(spec)
+    ann, default = prop_type(declared)
     if default is None:
         return (ann if ann == "Any" else f"{ann} | None"), "None"
     return ann, repr(default)
@@ -79,9 +79,9 @@ def annotation_of(spec: str | tuple[str, object]) -> tuple[str, str]:
 
 def _prop_lines(props: Props) -> list[str]:
     lines = []
-    for name, spec in props.items():
-        ann, default = annotation_of(spec)
-        args = kind_source(prop_type(spec)[0]) + ("" if default == "None" else f", {default}")
+    for name, declared in props.items():
+        ann, default = annotation_of(declared)
+        args = kind_source(prop_type(declared)[0]) + ("" if default == "None" else f", {default}")
         lines.append(f"    {name}: Prop[{ann}] = Prop({args})")
     return lines
 
@@ -99,8 +99,8 @@ def _params(decl: Decl) -> list[str]:
         params[decl.children] = f"{decl.children}: Iterable[Control] | None = None"
     for slot in decl.slots:
         params[slot] = f"{slot}: Control | None = None"
-    for name, spec in props.items():
-        ann, default = annotation_of(spec)
+    for name, declared in props.items():
+        ann, default = annotation_of(declared)
         params[name] = f"{name}: {ann} = {default}"
     for name, ev in events.items():
         params["on_" + name] = f"on_{name}: EventHandler[{ev}[{decl.cls}]] | None = None"

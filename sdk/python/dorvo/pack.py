@@ -2,7 +2,7 @@
 """Pack a Dorvo app folder into an assets folder the client can run.
 
     /usr/bin/python3 -m dorvo.pack APP_DIR OUT_DIR [--name NAME] [--exe PATH [--symlink]]
-                                   [--require SPEC]... [--requirements FILE]
+                                   [--require REQUIREMENT]... [--requirements FILE]
 
 (tools/pack.py in the repository runs the same.)
 
@@ -18,7 +18,7 @@ digits, ".", "_" and "-" (at most 64, not starting with "."). With --exe the
 client executable is placed beside OUT_DIR, which must then be named "assets":
 the client looks for <its own folder>/assets/app/app.zip.
 
-Each --require SPEC (or line of the --requirements FILE) is a pure-Python
+Each --require REQUIREMENT (or line of the --requirements FILE) is a pure-Python
 dependency to put into the archive beside main: a local wheel (.whl), a local
 source archive (.tar.gz, .zip) or the name of an installed distribution
 ("name" or "name==version"). Nothing is downloaded; wheels for one platform and
@@ -122,8 +122,8 @@ def collect_entries(app_dir: Path, requirements: list[str] | None = None) -> dic
         for rel in _sources(KIT_DIR):
             name = "dorvo/" + _entry_name(rel)
             entries[name[:-3] + ".pyc"] = _compile(KIT_DIR / rel, name, work_dir)
-        for spec in requirements or []:
-            _add_vendored(entries, vendor.collect(spec), spec, work_dir)
+        for requirement in requirements or []:
+            _add_vendored(entries, vendor.collect(requirement), requirement, work_dir)
     assets = app_dir / "assets"
     if assets.is_dir():
         for root, dirs, files in os.walk(assets):
@@ -136,17 +136,17 @@ def collect_entries(app_dir: Path, requirements: list[str] | None = None) -> dic
     return entries
 
 
-def _add_vendored(entries: dict[str, bytes], files: dict[str, bytes], spec: str,
+def _add_vendored(entries: dict[str, bytes], files: dict[str, bytes], requirement: str,
                   work_dir: Path) -> None:
     """Add a dependency's files (archive name -> content), .py compiled."""
     for name, content in sorted(files.items()):
         name = _entry_name(Path(name))
         top = name.split("/")[0]
         if top in ("dorvo", "dorvo.py") or top.removesuffix(".py") == "main":
-            raise PackError(f"{spec}: {name} would hide the dorvo kit or the app")
+            raise PackError(f"{requirement}: {name} would hide the dorvo kit or the app")
         target = name[:-3] + ".pyc" if name.endswith(".py") else name
         if target in entries:
-            raise PackError(f"{spec}: {name} is already in the archive (from the app or "
+            raise PackError(f"{requirement}: {name} is already in the archive (from the app or "
                             f"another dependency)")
         if name.endswith(".py"):
             source = work_dir / "vendored.py"
@@ -223,7 +223,7 @@ def main(argv: list[str] | None = None) -> int:
     parser.add_argument("--name", help="the app's name (default: app_dir's folder name)")
     parser.add_argument("--exe", type=Path, help="dorvo executable to place beside out_dir")
     parser.add_argument("--symlink", action="store_true", help="link the executable instead of copying it")
-    parser.add_argument("--require", action="append", default=[], metavar="SPEC",
+    parser.add_argument("--require", action="append", default=[], metavar="REQUIREMENT",
                         help="a pure-Python dependency to vendor: wheel, source archive or "
                              "installed distribution name (repeatable)")
     parser.add_argument("--requirements", type=Path, metavar="FILE",

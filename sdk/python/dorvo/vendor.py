@@ -25,29 +25,29 @@ class PackError(Exception):
     """Packing failed; the message says why."""
 
 
-def collect(spec: str) -> dict[str, bytes]:
-    """Archive name -> content of the dependency `spec`."""
-    if spec.endswith(".whl"):
-        return from_wheel(Path(spec))
-    if spec.endswith((".tar.gz", ".tgz", ".zip")):
-        return from_source_archive(Path(spec))
-    if "/" in spec or Path(spec).exists():
-        raise PackError(f"{spec}: not a wheel (.whl) or source archive (.tar.gz, .zip)")
-    return from_installed(spec)
+def collect(requirement: str) -> dict[str, bytes]:
+    """Archive name -> content of the dependency `requirement`."""
+    if requirement.endswith(".whl"):
+        return from_wheel(Path(requirement))
+    if requirement.endswith((".tar.gz", ".tgz", ".zip")):
+        return from_source_archive(Path(requirement))
+    if "/" in requirement or Path(requirement).exists():
+        raise PackError(f"{requirement}: not a wheel (.whl) or source archive (.tar.gz, .zip)")
+    return from_installed(requirement)
 
 
-def _safe(name: str, spec: object) -> str:
+def _safe(name: str, requirement: object) -> str:
     """`name` as a relative archive path; refuses anything that could leave the folder."""
     path = PurePosixPath(name)
     if (name.startswith("/") or "\\" in name or ":" in name
             or any(part in ("", ".", "..") for part in name.rstrip("/").split("/"))):
-        raise PackError(f"{spec}: unsafe file name {name!r}")
+        raise PackError(f"{requirement}: unsafe file name {name!r}")
     return path.as_posix()
 
 
-def _refuse_compiled(name: str, spec: object) -> None:
+def _refuse_compiled(name: str, requirement: object) -> None:
     if name.endswith(COMPILED_SUFFIXES):
-        raise PackError(f"{spec} is not pure Python: it contains the compiled extension {name} "
+        raise PackError(f"{requirement} is not pure Python: it contains the compiled extension {name} "
                         f"(only pure-Python dependencies can be packed)")
 
 
@@ -142,8 +142,8 @@ def from_source_archive(path: Path) -> dict[str, bytes]:
 
 # ---- installed distributions -----------------------------------------------------------
 
-def from_installed(spec: str) -> dict[str, bytes]:
-    name, _, version = spec.partition("==")
+def from_installed(requirement: str) -> dict[str, bytes]:
+    name, _, version = requirement.partition("==")
     try:
         dist = importlib.metadata.distribution(name.strip())
     except importlib.metadata.PackageNotFoundError:
