@@ -72,6 +72,37 @@ def wait_for(predicate, timeout=15.0, interval=0.05):
     return predicate()
 
 
+def lines(path: Path) -> list:
+    """The lines a test app has logged so far."""
+    return path.read_text().splitlines() if path.exists() else []
+
+
+def window_titled(title: str, timeout=20.0) -> str:
+    """The X window id of the visible window titled `title` (asserts that one shows up)."""
+    window = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+        capture_output=True, text=True, timeout=10).stdout.split(), timeout)
+    assert window, f"no window titled {title!r}"
+    return window[0]
+
+
+def window_geometry(window: str) -> dict:
+    """The window's "X", "Y", "WIDTH" and "HEIGHT" on the screen."""
+    fields = dict(kv.split("=") for kv in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+        timeout=10).stdout.split())
+    return {key: int(fields[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")}
+
+
+def atspi_probe(env, *args) -> dict:
+    """Runs tests/e2e/atspi_probe.py with `args` on a private accessibility bus; its report."""
+    probe = Path(__file__).with_name("atspi_probe.py")
+    result = subprocess.run(["dbus-run-session", "--", PYTHON, str(probe), *map(str, args)],
+                            env=env, capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stderr[-3000:]
+    return json.loads(result.stdout.strip().splitlines()[-1])
+
+
 def read_screen(env):
     try:
         return json.loads(Path(env["DORVO_SCREEN_REPORT"]).read_text())

@@ -1,11 +1,8 @@
 """What a screen reader sees of a Dorvo app, on a real accessibility bus (Debian's at-spi2-core
 and pyatspi, under dbus-run-session): a clickable container is a push button named by its text,
 Tab moves the keyboard focus onto it, Space and the accessibility "Press" action click it."""
-import json
-import subprocess
-from pathlib import Path
 
-from conftest import APP_LOG, pack, wait_for
+from conftest import APP_LOG, atspi_probe, pack, wait_for
 
 APP = APP_LOG + '''
 
@@ -24,11 +21,7 @@ def test_clickable_container_is_a_push_button_reached_by_tab(dorvo_bin, client_e
     log = tmp_path / "a11y.log"
     client_env["E2E_LOG"] = str(log)
     assets = pack(APP, tmp_path)
-    probe = Path(__file__).with_name("atspi_probe.py")
-    result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", str(probe), str(dorvo_bin), str(assets),
-                             "Accessible app"], env=client_env, capture_output=True, text=True, timeout=120)
-    assert result.returncode == 0, result.stderr[-3000:]
-    report = json.loads(result.stdout.strip().splitlines()[-1])
+    report = atspi_probe(client_env, dorvo_bin, assets, "Accessible app")
     names = {(node["role"], node["name"]) for node in report["tree"]}
     assert ("push button", "Press me") in names, report["tree"]
     assert ("label", "A heading") in names or ("static", "A heading") in names, report["tree"]

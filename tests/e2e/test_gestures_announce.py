@@ -2,11 +2,8 @@
 tap, and the app's announcement reaches the accessibility bus as a screen reader hears it: an
 alert that shows up with the message as its name (Debian's at-spi2-core and pyatspi, under
 dbus-run-session)."""
-import json
-import subprocess
-from pathlib import Path
 
-from conftest import APP_LOG, pack, wait_for
+from conftest import APP_LOG, atspi_probe, pack
 
 APP = APP_LOG + '''
 from dorvo import Control
@@ -36,12 +33,7 @@ def test_a_tap_is_reported_and_its_announcement_heard(dorvo_bin, client_env, tmp
     log = tmp_path / "gesture.log"
     client_env["E2E_LOG"] = str(log)
     assets = pack(APP, tmp_path)
-    probe = Path(__file__).with_name("atspi_probe.py")
-    result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", str(probe), "--announce", str(dorvo_bin),
-                             str(assets), "Gesture app", "Tap here"],
-                            env=client_env, capture_output=True, text=True, timeout=120)
-    assert result.returncode == 0, result.stderr[-3000:]
-    report = json.loads(result.stdout.strip().splitlines()[-1])
+    report = atspi_probe(client_env, "--announce", dorvo_bin, assets, "Gesture app", "Tap here")
     lines = log.read_text().splitlines()
     assert "tap " in lines, lines  # a tap says nothing more
     assert "announced" in lines, lines

@@ -4,7 +4,7 @@ and the page facts and events the client reports arrive as Python values."""
 import subprocess
 import zipfile
 
-from conftest import PYTHON, ROOT, wait_for
+from conftest import PYTHON, ROOT, lines, wait_for, window_titled
 
 APP = '''
 import os
@@ -32,10 +32,6 @@ dorvo.app(main)
 '''
 
 
-def lines(path):
-    return path.read_text().splitlines() if path.exists() else []
-
-
 def test_typed_app_with_a_vendored_dependency_runs_on_the_client(dorvo_bin, client_env, tmp_path):
     wheel = tmp_path / "tinylib-1.0-py3-none-any.whl"
     with zipfile.ZipFile(wheel, "w") as z:
@@ -53,11 +49,8 @@ def test_typed_app_with_a_vendored_dependency_runs_on_the_client(dorvo_bin, clie
     try:
         assert wait_for(lambda: any(l.startswith("main") for l in lines(log)), 30), lines(log)
         assert "main 42 float" in lines(log)
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "Typed kit end to end"],
-            capture_output=True, text=True, timeout=10).stdout.split(), 20)
-        assert window, "no window titled by the app"
-        subprocess.run(["xdotool", "windowsize", "--sync", window[0], "640", "480"], check=True, timeout=10)
+        window = window_titled("Typed kit end to end")
+        subprocess.run(["xdotool", "windowsize", "--sync", window, "640", "480"], check=True, timeout=10)
         assert wait_for(lambda: any(l.startswith("resize 640.0 480.0 ") for l in lines(log)), 15), lines(log)
     finally:
         proc.kill()

@@ -3,7 +3,7 @@
 them on a page of 1,000 controls (none lost, order kept)."""
 import subprocess
 
-from conftest import APP_LOG, pack, wait_for
+from conftest import APP_LOG, lines, pack, wait_for, window_titled
 
 APP = APP_LOG + '''
 from dorvo import Column, Control
@@ -25,10 +25,6 @@ dorvo.app(main)
 '''
 
 
-def lines(path):
-    return path.read_text().splitlines() if path.exists() else []
-
-
 def run_app(dorvo_bin, client_env, tmp_path, filler):
     log = tmp_path / "app.log"
     client_env["E2E_LOG"] = str(log)
@@ -36,13 +32,10 @@ def run_app(dorvo_bin, client_env, tmp_path, filler):
     assets = pack(APP, tmp_path)
     proc = subprocess.Popen([str(dorvo_bin), "--assets", str(assets)], env=client_env)
     assert wait_for(lambda: "main" in lines(log), 30), "the app's main never ran"
-    window = wait_for(lambda: subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--name", "Text input end to end"],
-        capture_output=True, text=True, timeout=10).stdout.split(), 20)
-    assert window, "no window titled by the app"
-    subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], timeout=10)
+    window = window_titled("Text input end to end")
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], timeout=10)
     assert wait_for(lambda: "focus" in lines(log), 20), "the autofocused field never took the focus"
-    return proc, log, window[0]
+    return proc, log, window
 
 
 def type_and_submit(text, delay_ms):

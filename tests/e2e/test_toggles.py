@@ -1,11 +1,8 @@
 """The toggles on a real accessibility bus (at-spi2-core and pyatspi, under dbus-run-session): a
 checkbox, a switch, a radio and a slider show with their roles, names and checked states; Tab
 reaches the checkbox and Space checks it, and the app hears the change."""
-import json
-import subprocess
-from pathlib import Path
 
-from conftest import APP_LOG, pack, wait_for
+from conftest import APP_LOG, atspi_probe, pack, wait_for
 
 APP = APP_LOG + '''
 from dorvo import Control
@@ -30,12 +27,7 @@ def test_toggles_show_their_roles_and_states_and_space_checks_the_checkbox(dorvo
     log = tmp_path / "toggles.log"
     client_env["E2E_LOG"] = str(log)
     assets = pack(APP, tmp_path)
-    probe = Path(__file__).with_name("atspi_probe.py")
-    result = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", str(probe), str(dorvo_bin), str(assets),
-                             "Toggles app", "check box", "Agree"],
-                            env=client_env, capture_output=True, text=True, timeout=120)
-    assert result.returncode == 0, result.stderr[-3000:]
-    report = json.loads(result.stdout.strip().splitlines()[-1])
+    report = atspi_probe(client_env, dorvo_bin, assets, "Toggles app", "check box", "Agree")
     nodes = {(node["role"], node["name"]): node for node in report["tree"]}
     assert ("check box", "Agree") in nodes, report["tree"]
     assert not nodes[("check box", "Agree")]["checked"]

@@ -55,6 +55,13 @@ class SkinType {
 };
 
 // An item of a SkinType. Does not own the item; empty once the item is gone.
+// The slot `signature` of the QObject class `Receiver`, for Skin::connect (invalid when it has
+// no such slot, which connect refuses).
+template <class Receiver>
+QMetaMethod slotOf(const char* signature) {
+  return Receiver::staticMetaObject.method(Receiver::staticMetaObject.indexOfSlot(signature));
+}
+
 class Skin {
  public:
   Skin() = default;

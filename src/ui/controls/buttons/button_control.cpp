@@ -70,9 +70,6 @@ class ButtonRelay : public QObject {
   Q_OBJECT
  public:
   explicit ButtonRelay(ButtonControl& button) : button_(button) {}
-  static QMetaMethod method(const char* signature) {
-    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
-  }
  public Q_SLOTS:
   void onClicked() { button_.clicked(); }
   void onPressAndHold() { button_.longPressed(); }
@@ -99,11 +96,11 @@ void ButtonControl::showSkin(Element& element) {
   skin_ = element.createSkin(type);
   element.host()->setContent(skin_.item());
   relay_ = std::make_unique<ButtonRelay>(*this);
-  skin_.connect(kClicked, relay_.get(), ButtonRelay::method("onClicked()"));
-  skin_.connect(kHoveredChanged, relay_.get(), ButtonRelay::method("onHoveredChanged()"));
-  skin_.connect(kDownChanged, relay_.get(), ButtonRelay::method("onStateChanged()"));
-  skin_.connect(kVisualFocusChanged, relay_.get(), ButtonRelay::method("onStateChanged()"));
-  skin_.connect(kActiveFocusChanged, relay_.get(), ButtonRelay::method("onActiveFocusChanged(bool)"));
+  skin_.connect(kClicked, relay_.get(), slotOf<ButtonRelay>("onClicked()"));
+  skin_.connect(kHoveredChanged, relay_.get(), slotOf<ButtonRelay>("onHoveredChanged()"));
+  skin_.connect(kDownChanged, relay_.get(), slotOf<ButtonRelay>("onStateChanged()"));
+  skin_.connect(kVisualFocusChanged, relay_.get(), slotOf<ButtonRelay>("onStateChanged()"));
+  skin_.connect(kActiveFocusChanged, relay_.get(), slotOf<ButtonRelay>("onActiveFocusChanged(bool)"));
   longPressConnected_ = false;
   focused_ = false;
 }
@@ -255,9 +252,9 @@ void ButtonControl::applyLook(const ButtonLook& l) {
 void ButtonControl::connectLongPress(bool on) {
   if (on == longPressConnected_) return;
   const SkinType& type = design_ == Design::Cupertino ? kCupertinoButton : kMaterialButton;
-  if (on) skin_.connect(kPressAndHold, relay_.get(), ButtonRelay::method("onPressAndHold()"));
+  if (on) skin_.connect(kPressAndHold, relay_.get(), slotOf<ButtonRelay>("onPressAndHold()"));
   else QObject::disconnect(skin_.item(), type.signal(*skin_.item(), kPressAndHold), relay_.get(),
-                           ButtonRelay::method("onPressAndHold()"));
+                           slotOf<ButtonRelay>("onPressAndHold()"));
   longPressConnected_ = on;
 }
 

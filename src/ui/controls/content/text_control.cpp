@@ -126,9 +126,6 @@ class TextLinkRelay : public QObject {
   Q_OBJECT
  public:
   explicit TextLinkRelay(TextControl& text) : text_(text) {}
-  static QMetaMethod method(const char* signature) {
-    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
-  }
  public Q_SLOTS:
   void onActivated(const QString& link) { text_.activateLink(link); }
   void onHovered(const QString& link) { text_.hoverLink(link); }
@@ -314,8 +311,8 @@ void TextControl::show(Element& element, const TextLook& look) {
     skin_ = element.createSkin(type, write);
     element.host()->setContent(skin_.item());
     relay_ = std::make_unique<TextLinkRelay>(*this);
-    skin_.connect(kLinkActivated, relay_.get(), TextLinkRelay::method("onActivated(QString)"));
-    skin_.connect(kLinkHovered, relay_.get(), TextLinkRelay::method("onHovered(QString)"));
+    skin_.connect(kLinkActivated, relay_.get(), slotOf<TextLinkRelay>("onActivated(QString)"));
+    skin_.connect(kLinkHovered, relay_.get(), slotOf<TextLinkRelay>("onHovered(QString)"));
   } else {
     write(skin_);
   }

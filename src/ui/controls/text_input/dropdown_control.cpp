@@ -49,9 +49,6 @@ class DropdownRelay : public QObject {
   Q_OBJECT
  public:
   explicit DropdownRelay(DropdownControl& dropdown) : dropdown_(dropdown) {}
-  static QMetaMethod method(const char* signature) {
-    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
-  }
  public Q_SLOTS:
   void onStepped(int step) { dropdown_.stepped(step); }
   void onPicked(int index) { dropdown_.picked(index, true); }
@@ -97,11 +94,11 @@ void DropdownControl::mount(Element& element) {
   element.host()->setContent(skin_.item());
   relayoutOnHeightChange(skin_.item(), element.host());
   relay_ = std::make_unique<DropdownRelay>(*this);
-  skin_.connect(kStepped, relay_.get(), DropdownRelay::method("onStepped(int)"));
-  skin_.connect(kPicked, relay_.get(), DropdownRelay::method("onPicked(int)"));
-  skin_.connect(kKeyPicked, relay_.get(), DropdownRelay::method("onKeyPicked(int)"));
-  skin_.connect(kListOpened, relay_.get(), DropdownRelay::method("onListOpened()"));
-  skin_.connect(kFocusChanged, relay_.get(), DropdownRelay::method("onFocusChanged(bool)"));
+  skin_.connect(kStepped, relay_.get(), slotOf<DropdownRelay>("onStepped(int)"));
+  skin_.connect(kPicked, relay_.get(), slotOf<DropdownRelay>("onPicked(int)"));
+  skin_.connect(kKeyPicked, relay_.get(), slotOf<DropdownRelay>("onKeyPicked(int)"));
+  skin_.connect(kListOpened, relay_.get(), slotOf<DropdownRelay>("onListOpened()"));
+  skin_.connect(kFocusChanged, relay_.get(), slotOf<DropdownRelay>("onFocusChanged(bool)"));
 }
 
 std::unique_ptr<LayoutStrategy> DropdownControl::createLayout(Element&) { return std::make_unique<FieldLayout>(); }

@@ -110,9 +110,6 @@ class FieldRelay : public QObject {
   Q_OBJECT
  public:
   explicit FieldRelay(TextFieldControl& field) : field_(field) {}
-  static QMetaMethod method(const char* signature) {
-    return staticMetaObject.method(staticMetaObject.indexOfSlot(signature));
-  }
  public Q_SLOTS:
   void onEdited() { field_.edited(); }
   void onSubmitted() { field_.submitted(); }
@@ -188,11 +185,11 @@ void TextFieldControl::ensureSkin(Element& element, Design design, bool multilin
   element.host()->setContent(skin_.item());
   relayoutOnHeightChange(skin_.item(), element.host());
   relay_ = std::make_unique<FieldRelay>(*this);
-  skin_.connect(kEdited, relay_.get(), FieldRelay::method("onEdited()"));
-  skin_.connect(kSubmitted, relay_.get(), FieldRelay::method("onSubmitted()"));
-  skin_.connect(kRevealClicked, relay_.get(), FieldRelay::method("onRevealClicked()"));
-  skin_.connect(kFocusChanged, relay_.get(), FieldRelay::method("onFocusChanged(bool)"));
-  skin_.connect(kComposingChanged, relay_.get(), FieldRelay::method("onComposingChanged()"));
+  skin_.connect(kEdited, relay_.get(), slotOf<FieldRelay>("onEdited()"));
+  skin_.connect(kSubmitted, relay_.get(), slotOf<FieldRelay>("onSubmitted()"));
+  skin_.connect(kRevealClicked, relay_.get(), slotOf<FieldRelay>("onRevealClicked()"));
+  skin_.connect(kFocusChanged, relay_.get(), slotOf<FieldRelay>("onFocusChanged(bool)"));
+  skin_.connect(kComposingChanged, relay_.get(), slotOf<FieldRelay>("onComposingChanged()"));
   element.host()->markNeedsLayout();
   if (hadFocus) requestFocusLater(element);
 }

@@ -18,7 +18,7 @@ class SkinRelay : public QObject {
   // Calls `call` whenever signal `signalSlot` of `skin` fires, for as long as `owner` lives.
   static void connect(const Skin& skin, int signalSlot, QObject* owner, std::function<void()> call) {
     auto* relay = new SkinRelay(owner, std::move(call));
-    skin.connect(signalSlot, relay, staticMetaObject.method(staticMetaObject.indexOfSlot("fire()")));
+    skin.connect(signalSlot, relay, slotOf<SkinRelay>("fire()"));
   }
 
  public Q_SLOTS:
