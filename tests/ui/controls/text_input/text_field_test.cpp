@@ -285,10 +285,17 @@ TEST_F(DropdownTest, MousePicksAnEnabledOptionAndIgnoresADisabledOne) {
     if (item->inherits("QQuickListView")) list = item;
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([&] { return list->height() > 100; }, 2000));
+  // Clicks reach the rows once the popup has finished opening and stands where it is drawn.
+  QObject* popup = skin("d")->findChild<QObject*>("dropdownList");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
   backend.events.clear();
   const QPointF origin = list->mapToScene(QPointF(20, 0));
   QTest::mouseClick(&window, Qt::LeftButton, {}, (origin + QPointF(0, 48 + 24)).toPoint());  // Germany
   EXPECT_TRUE(backend.events.empty());
+  // The list handles a click over more than one turn of the event loop; a person's second click
+  // always comes after those turns, a synthetic one straight after the first could come before.
+  QTest::qWait(50);
   QTest::mouseClick(&window, Qt::LeftButton, {}, (origin + QPointF(0, 2 * 48 + 24)).toPoint());  // Italy
   EXPECT_EQ(backend.events, (std::vector<Event>{{"o3", "click", ""}, {"d", "change", "it"}}));
 }
