@@ -2,15 +2,17 @@
 highlighted while the pointer hovers over it), a control labelled for screen readers, and a
 button that makes an announcement."""
 
+import os
 from typing import Any
 
 import dorvo
 from dorvo import (Alignment, Column, Container, GestureDetector, Row, Semantics, SemanticsService, Stack,
-                   Text)
+                   Text, ThemeMode)
 
 
 def main(page: dorvo.Page) -> None:
     page.title = "Gestures"
+    page.theme_mode = ThemeMode(os.environ.get("GESTURES_THEME", "light"))
     counts = {"tap": 0, "double_tap": 0, "long_press_start": 0}
     summary = Text("Taps 0 · double taps 0 · long presses 0", size=16)
     box = Container(Text("Drag me", color="onPrimaryContainer"), width=140, height=90, alignment=Alignment(0, 0),
