@@ -1,4 +1,5 @@
-"""A gallery of the controls the client renders: texts, layouts, containers, icons, images."""
+"""A gallery of the controls the client renders: texts, layouts, containers, icons, images and
+input controls (in inputs.py)."""
 
 from typing import Any
 
@@ -6,6 +7,7 @@ import dorvo
 from dorvo import (Alignment, Border, BoxShadow, Column, Container, Control, FontWeight, Icon,
                    Image, LinearGradient, MainAxisAlignment, Offset, ResponsiveRow, Row,
                    ScrollMode, Stack, Text, TextOverflow, ThemeMode)
+from inputs import inputs
 
 CENTER = Alignment(0, 0)
 
@@ -123,6 +125,7 @@ def main(page: dorvo.Page) -> None:
                 Image("logo.svg", width=48, height=48),
             ]),
         ),
+        *inputs(section),
     )
 
 

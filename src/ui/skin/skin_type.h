@@ -54,7 +54,6 @@ class SkinType {
   mutable bool resolved_ = false;
 };
 
-// An item of a SkinType. Does not own the item; empty once the item is gone.
 // The slot `signature` of the QObject class `Receiver`, for Skin::connect (invalid when it has
 // no such slot, which connect refuses).
 template <class Receiver>
@@ -62,6 +61,7 @@ QMetaMethod slotOf(const char* signature) {
   return Receiver::staticMetaObject.method(Receiver::staticMetaObject.indexOfSlot(signature));
 }
 
+// An item of a SkinType. Does not own the item; empty once the item is gone.
 class Skin {
  public:
   Skin() = default;

@@ -79,6 +79,7 @@ QVariantMap cupertinoFieldLook(const Control& c, const Theme& theme, bool reveal
   look[QStringLiteral("suffixIcon")] = eye ? iconGlyphText(*eye) : QString();
   look[QStringLiteral("suffixIconFamily")] = eye ? iconFontFamily(eye->font) : QString();
   look[QStringLiteral("suffixMode")] = parseOverlayVisibilityMode(c, "suffixVisibilityMode");
+  look[QStringLiteral("prefixMode")] = parseOverlayVisibilityMode(c, "prefixVisibilityMode");
   look[QStringLiteral("revealToggle")] = revealToggle;
   look[QStringLiteral("iconColor")] = QColor(dark ? 0xFF8E8E93 : 0xFF8E8E93);
   return look;

@@ -101,9 +101,23 @@ void DropdownControl::mount(Element& element) {
   skin_.connect(kFocusChanged, relay_.get(), slotOf<DropdownRelay>("onFocusChanged(bool)"));
 }
 
-std::unique_ptr<LayoutStrategy> DropdownControl::createLayout(Element&) { return std::make_unique<FieldLayout>(); }
+std::unique_ptr<LayoutStrategy> DropdownControl::createLayout(Element&) {
+  auto layout = std::make_unique<FieldLayout>();
+  layout_ = layout.get();
+  return layout;
+}
+
+std::vector<std::string> DropdownControl::childIds(const Element& element, const AppState& state) const {
+  return fieldAffixes(element.control(), state).ids();
+}
+
+void DropdownControl::childrenChanged(Element& element) {
+  ControlBehaviour::childrenChanged(element);
+  if (layout_) layout_->follow(element, kMaterialFieldFrame);
+}
 
 void DropdownControl::unmount(Element&) {
+  layout_ = nullptr;
   relay_.reset();
   element_ = nullptr;
 }
@@ -128,6 +142,7 @@ void DropdownControl::update(Element& element, const UpdateReason& reason) {
   for (size_t i = 0; i < options_.size(); ++i)
     if (c.attrString("value") && options_[i].value == value) selected_ = int(i);
   applyLook(element);
+  if (layout_) layout_->follow(element, kMaterialFieldFrame);
   if (reason.isMounted() && c.attrBool("autofocus", false)) requestFocusLater(element);
   if (const auto request = c.attrString("focus"); request && request != lastFocusRequest_) {
     lastFocusRequest_ = request;

@@ -15,6 +15,8 @@
 
 namespace dorvo {
 
+class FieldLayout;
+
 struct DropdownOption {
   std::string id, text, value;
   bool enabled = true;
@@ -35,7 +37,9 @@ class DropdownControl : public ControlBehaviour {
 
   void mount(Element& element) override;
   void update(Element& element, const UpdateReason& reason) override;
-  std::vector<std::string> childIds(const Element&, const AppState&) const override { return {}; }
+  // The prefix and suffix controls; the options are data.
+  std::vector<std::string> childIds(const Element& element, const AppState& state) const override;
+  void childrenChanged(Element& element) override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   void unmount(Element& element) override;
   AccessibleNode accessibility(const Element& element) const override;
@@ -60,6 +64,7 @@ class DropdownControl : public ControlBehaviour {
 
   Element* element_ = nullptr;
   Skin skin_;
+  FieldLayout* layout_ = nullptr;
   std::unique_ptr<QObject> relay_;
   std::vector<DropdownOption> options_;
   int selected_ = -1;

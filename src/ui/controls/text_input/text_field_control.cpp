@@ -51,6 +51,10 @@ const SkinType& skinTypeFor(Design design, bool multiline) {
   return multiline ? kMaterialArea : kMaterialField;
 }
 
+const SkinType& frameFor(Design design) {
+  return design == Design::Cupertino ? kCupertinoFieldFrame : kMaterialFieldFrame;
+}
+
 constexpr int kLineLimit = 10000;
 
 Qt::Alignment horizontalAlignment(const Control& c, bool rtl) {
@@ -124,9 +128,32 @@ class FieldRelay : public QObject {
 TextFieldControl::TextFieldControl() = default;
 TextFieldControl::~TextFieldControl() = default;
 
-std::unique_ptr<LayoutStrategy> TextFieldControl::createLayout(Element&) { return std::make_unique<FieldLayout>(); }
+std::unique_ptr<LayoutStrategy> TextFieldControl::createLayout(Element&) {
+  auto layout = std::make_unique<FieldLayout>();
+  layout_ = layout.get();
+  return layout;
+}
+
+std::vector<std::string> TextFieldControl::childIds(const Element& element, const AppState& state) const {
+  return affixesOf(element, state).ids();
+}
+
+void TextFieldControl::childrenChanged(Element& element) {
+  ControlBehaviour::childrenChanged(element);
+  if (layout_) layout_->follow(element, frameFor(design_));
+}
+
+FieldAffixes TextFieldControl::affixesOf(const Element& element, const AppState& state) const {
+  const Control& c = element.control();
+  FieldAffixes affixes = fieldAffixes(c, state);
+  // In the iOS style the reveal toggle takes the suffix's place.
+  if (designOf(element) == Design::Cupertino && c.attrBool("password", false) && c.attrBool("canRevealPassword", false))
+    affixes.suffix = nullptr;
+  return affixes;
+}
 
 void TextFieldControl::unmount(Element&) {
+  layout_ = nullptr;
   relay_.reset();
   element_ = nullptr;
 }
@@ -155,6 +182,7 @@ void TextFieldControl::update(Element& element, const UpdateReason& reason) {
   ensureSkin(element, designOf(element), multiline);
   syncValue(element);
   applyLook(element);
+  if (layout_) layout_->follow(element, frameFor(design_));
   if (reason.isMounted() && c.attrBool("autofocus", false) && !autofocused_) {
     autofocused_ = true;
     requestFocusLater(element);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/text_input/field_layout.h"
 #include "ui/controls/text_input/text_formatters.h"
 #include "ui/element/control_behaviour.h"
 #include "ui/element/design.h"
@@ -25,7 +26,8 @@ class TextFieldControl : public ControlBehaviour {
   ~TextFieldControl() override;
 
   void update(Element& element, const UpdateReason& reason) override;
-  std::vector<std::string> childIds(const Element&, const AppState&) const override { return {}; }
+  std::vector<std::string> childIds(const Element& element, const AppState& state) const override;
+  void childrenChanged(Element& element) override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   void unmount(Element& element) override;
   AccessibleNode accessibility(const Element& element) const override;
@@ -41,6 +43,7 @@ class TextFieldControl : public ControlBehaviour {
   bool isMultiline() const { return multiline_; }
 
  private:
+  FieldAffixes affixesOf(const Element& element, const AppState& state) const;
   void ensureSkin(Element& element, Design design, bool multiline);
   void applyLook(Element& element);
   void syncValue(const Element& element);
@@ -50,6 +53,7 @@ class TextFieldControl : public ControlBehaviour {
 
   Element* element_ = nullptr;
   Skin skin_;
+  FieldLayout* layout_ = nullptr;
   const SkinType* type_ = nullptr;
   std::vector<QVariant> written_;  // what each slot was last given
   std::unique_ptr<QObject> relay_;

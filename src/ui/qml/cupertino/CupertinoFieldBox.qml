@@ -4,21 +4,43 @@ import Dorvo.Ui
 // The iOS-style rounded box of the iOS-styled text fields: the background, a hairline (or the
 // given) border or only an underline, the placeholder while the field is empty, and the suffix
 // icon (the password reveal toggle) shown by its visibility mode. `decoration` is the map the
-// behaviour resolved.
+// behaviour resolved. Prefix and suffix controls are elements of their own laid over the field:
+// the layout gives their sizes (prefixChildWidth...) and places them at prefixChildX/suffixChildX,
+// centred on affixCentreY, each while its visibility mode shows it; affixesMoved() tells it to place
+// them again.
 Item {
     id: box
+    objectName: "decorationFrame"
     property var decoration: ({})
     property bool focused: false
     property bool empty: true
     property real padding: 7
     property real editorHeight: 20
+    property real prefixChildWidth: 0
+    property real suffixChildWidth: 0
+    property real affixChildHeight: 0
     // Where the suffix icon stands; the field takes its taps above the editor.
     readonly property rect suffixIconRect: Qt.rect(width - padding - 22, (height - 22) / 2, 22, 22)
 
     // Visibility modes: 0 never, 1 while not editing, 2 while editing, 3 always.
-    readonly property bool suffixShown: (decoration.suffixIcon ?? "") !== "" && (decoration.suffixMode === 3
-                                        || (decoration.suffixMode === 2 && focused) || (decoration.suffixMode === 1 && !focused))
-    readonly property real suffixSpace: suffixShown ? 30 : 0
+    function shownIn(mode: int): bool {
+        return mode === 3 || (mode === 2 && focused) || (mode === 1 && !focused)
+    }
+    // The reveal toggle's eye takes the suffix's place.
+    readonly property bool suffixShown: (decoration.suffixIcon ?? "") !== "" && shownIn(decoration.suffixMode ?? 3)
+    readonly property bool prefixChildShown: shownIn(decoration.prefixMode ?? 3)
+    readonly property bool suffixChildShown: !suffixShown && shownIn(decoration.suffixMode ?? 3)
+    readonly property real prefixSpace: prefixChildShown && prefixChildWidth > 0 ? prefixChildWidth + 6 : 0
+    readonly property real suffixSpace: suffixShown ? 30 : suffixChildShown && suffixChildWidth > 0 ? suffixChildWidth + 6 : 0
+    readonly property real prefixChildX: padding
+    readonly property real suffixChildX: width - padding - suffixChildWidth
+    readonly property real affixExtra: Math.max(0, affixChildHeight - editorHeight) / 2
+    readonly property real affixCentreY: height / 2
+    signal affixesMoved()
+    onSuffixChildXChanged: affixesMoved()
+    onAffixCentreYChanged: affixesMoved()
+    onPrefixChildShownChanged: affixesMoved()
+    onSuffixChildShownChanged: affixesMoved()
 
     Rectangle {
         anchors.fill: parent
@@ -34,9 +56,9 @@ Item {
         }
     }
     Text {
-        x: box.padding
-        y: box.padding + (box.editorHeight - height) / 2
-        width: Math.max(0, box.width - 2 * box.padding - box.suffixSpace)
+        x: box.padding + box.prefixSpace
+        y: box.padding + box.affixExtra + (box.editorHeight - height) / 2
+        width: Math.max(0, box.width - 2 * box.padding - box.prefixSpace - box.suffixSpace)
         visible: box.empty && text !== ""
         text: box.decoration.placeholder ?? ""
         elide: Text.ElideRight

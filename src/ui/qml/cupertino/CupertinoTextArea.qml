@@ -25,6 +25,10 @@ T.TextArea {
     implicitWidth: 300
     implicitHeight: Math.ceil(shownHeight) + topPadding + bottomPadding
     padding: 7
+    leftPadding: 7 + box.prefixSpace
+    rightPadding: 7 + box.suffixSpace
+    topPadding: 7 + box.affixExtra
+    bottomPadding: 7 + box.affixExtra
     selectByMouse: true
     wrapMode: TextEdit.Wrap
     renderType: Text.QtRendering
@@ -47,6 +51,7 @@ T.TextArea {
     cursorDelegate: FieldCaret {}
 
     CupertinoFieldBox {
+        id: box
         z: -1
         width: control.width
         height: control.height

@@ -18,7 +18,10 @@ T.TextField {
     implicitWidth: 300
     implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
     padding: 7
+    leftPadding: 7 + box.prefixSpace
     rightPadding: 7 + box.suffixSpace
+    topPadding: 7 + box.affixExtra
+    bottomPadding: 7 + box.affixExtra
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     renderType: Text.QtRendering

@@ -5,8 +5,12 @@ import QtQuick
 // to the top when the field is focused or holds text, the hint, the icons and prefix/suffix texts
 // beside the editor, and the helper, error and counter line below. The control takes its paddings
 // from editorLeft/Top/Right/Bottom. `decoration` is the map the behaviour resolved.
+// Prefix and suffix controls are elements of their own laid over the field: the layout gives
+// their sizes (prefixChildWidth...) and places them at prefixChildX/suffixChildX, centred on
+// affixCentreY, while prefixChildShown/suffixChildShown; affixesMoved() tells it to place them again.
 Item {
     id: frame
+    objectName: "decorationFrame"
     property var decoration: ({})
     property bool focused: false
     property bool hovered: false
@@ -14,6 +18,9 @@ Item {
     property int textLength: 0
     // The height the editor's own text needs (one line for single-line controls).
     property real editorHeight: 24
+    property real prefixChildWidth: 0
+    property real suffixChildWidth: 0
+    property real affixChildHeight: 0
 
     readonly property bool hasLabel: (decoration.label ?? "") !== ""
     readonly property bool floating: hasLabel && (focused || !empty)
@@ -31,12 +38,30 @@ Item {
     readonly property real belowHeight: below !== "" || counter !== "" ? 4 + belowText.implicitHeight : 0
     readonly property real iconSpace: hasIcon ? 40 : 0
 
-    readonly property real editorLeft: iconSpace + (hasPrefixIcon ? 48 : (decoration.padLeft ?? 16))
+    // Before the editor: the prefix icon's room, the prefix control, the prefix text; after it the
+    // suffix text, the suffix control and the suffix icon's room.
+    readonly property bool prefixChildShown: showAffixes
+    readonly property bool suffixChildShown: showAffixes
+    readonly property real prefixChildX: iconSpace + (hasPrefixIcon ? 48 : (decoration.padLeft ?? 16))
+    readonly property real prefixChildSpace: showAffixes && prefixChildWidth > 0 ? prefixChildWidth + 4 : 0
+    readonly property real suffixEnd: hasSuffixIcon ? 48 : (decoration.padRight ?? 16)
+    readonly property real suffixChildX: width - suffixEnd - suffixChildWidth
+    readonly property real suffixChildSpace: showAffixes && suffixChildWidth > 0 ? suffixChildWidth + 4 : 0
+    readonly property real editorLeft: prefixChildX + prefixChildSpace
                                        + (showAffixes && prefixText.text !== "" ? prefixText.implicitWidth + 2 : 0)
-    readonly property real editorRight: (hasSuffixIcon ? 48 : (decoration.padRight ?? 16))
+    readonly property real editorRight: suffixEnd + suffixChildSpace
                                         + (showAffixes && suffixText.text !== "" ? suffixText.implicitWidth + 2 : 0)
+    // A prefix or suffix control taller than the text makes the box taller, the text centred.
+    readonly property real affixExtra: Math.max(0, affixChildHeight - editorHeight) / 2
     readonly property real editorTop: topInset + (decoration.padTop ?? 16) + (!outlined && hasLabel ? labelSmallHeight : 0)
-    readonly property real editorBottom: (decoration.padBottom ?? 16) + belowHeight
+                                      + affixExtra
+    readonly property real editorBottom: (decoration.padBottom ?? 16) + belowHeight + affixExtra
+    readonly property real affixCentreY: editorTop + editorHeight / 2
+    signal affixesMoved()
+    onPrefixChildXChanged: affixesMoved()
+    onSuffixChildXChanged: affixesMoved()
+    onAffixCentreYChanged: affixesMoved()
+    onShowAffixesChanged: affixesMoved()
     readonly property real boxHeight: height - belowHeight - topInset
     // Where the suffix icon (the reveal toggle of a password) stands; the control takes its taps
     // above the editor.
@@ -102,7 +127,7 @@ Item {
 
     Text {
         id: prefixText
-        x: frame.iconSpace + (frame.hasPrefixIcon ? 48 : (frame.decoration.padLeft ?? 16))
+        x: frame.prefixChildX + frame.prefixChildSpace
         y: frame.editorTop + (frame.editorHeight - height) / 2
         visible: frame.showAffixes && text !== ""
         text: frame.decoration.prefix ?? ""

@@ -229,6 +229,76 @@ TEST_F(TextFieldTest, AccessibleAsEditableTextNamedByItsLabel) {
   EXPECT_TRUE(node->state().focused);
 }
 
+// Prefix and suffix controls stand beside the editor, centred on its line, and make room for
+// themselves; each design shows them when it says.
+struct AffixCase {
+  const char* name;
+  std::string type;
+  std::string props;
+  bool shownUnfocused;  // before the field takes the focus (a Material label not yet floating hides them)
+};
+
+class AffixTest : public TextFieldTest, public ::testing::WithParamInterface<AffixCase> {};
+
+TEST_P(AffixTest, StandBesideTheEditorAndMakeRoom) {
+  const AffixCase& param = GetParam();
+  load({R"({"i":"page","p":"","t":"page","platform":"macos","c":["v"]})",
+        R"({"i":"v","p":"page","t":"view","padding":"0","c":["f"]})",
+        R"({"i":"f","p":"v","t":")" + param.type + R"(","c":["pre","suf","x"],)" + param.props + "}",
+        R"({"i":"pre","p":"f","t":"icon","n":"prefix","name":"search","size":"32"})",
+        R"({"i":"suf","p":"f","t":"text","n":"suffix","value":"kg"})",
+        R"({"i":"x","p":"f","t":"text","n":"prefix","value":"a second prefix is ignored"})"});
+  ASSERT_NE(host("pre"), nullptr);
+  ASSERT_NE(host("suf"), nullptr);
+  EXPECT_EQ(host("x"), nullptr);
+  EXPECT_EQ(host("pre")->isVisible(), param.shownUnfocused);
+  if (param.type == "dropdown") {
+    skin("f")->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skin("f")->hasActiveFocus(); }, 2000));
+  } else {
+    focusField();
+  }
+  waitForLayout();
+  ASSERT_TRUE(host("pre")->isVisible());
+  ASSERT_TRUE(host("suf")->isVisible());
+  const QRectF field = rectInWindow("f"), prefix = rectInWindow("pre"), suffix = rectInWindow("suf");
+  QQuickItem* editorItem = skin("f");
+  const double textLeft = field.left() + editorItem->property("leftPadding").toDouble();
+  const double textRight = field.right() - editorItem->property("rightPadding").toDouble();
+  EXPECT_GE(prefix.left(), field.left());
+  EXPECT_LE(prefix.right(), textLeft);
+  EXPECT_GE(suffix.left(), textRight);
+  EXPECT_LE(suffix.right(), field.right());
+  const double lineCentre = field.top() + editorItem->property("topPadding").toDouble()
+                            + (field.height() - editorItem->property("topPadding").toDouble()
+                               - editorItem->property("bottomPadding").toDouble()) / 2;
+  EXPECT_NEAR(prefix.center().y(), lineCentre, 2.0);
+  EXPECT_NEAR(suffix.center().y(), lineCentre, 2.0);
+  EXPECT_GE(prefix.height(), 32);
+  EXPECT_GE(field.height(), prefix.height()) << "the 32-pixel icon fits in the field";
+  // The next visible prefix takes a hidden one's place; without any the editor takes the room back.
+  const double withIcon = editorItem->property("leftPadding").toDouble();
+  update("pre", {{"visible", "false"}});
+  waitForLayout();
+  EXPECT_EQ(host("pre"), nullptr);
+  ASSERT_NE(host("x"), nullptr);
+  EXPECT_GT(editorItem->property("leftPadding").toDouble(), withIcon + 20) << "the text is wider than the icon";
+  EXPECT_LE(rectInWindow("x").right(), field.left() + editorItem->property("leftPadding").toDouble());
+  update("x", {{"visible", "false"}});
+  waitForLayout();
+  EXPECT_LT(editorItem->property("leftPadding").toDouble(), withIcon - prefix.width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AffixTest,
+    ::testing::Values(AffixCase{"Material", "textfield", R"("label":"Weight")", false},
+                      AffixCase{"MaterialWithoutLabel", "textfield", R"("hinttext":"Weight")", true},
+                      AffixCase{"MaterialArea", "textfield", R"("multiline":"true")", true},
+                      AffixCase{"Cupertino", "cupertinotextfield", R"("prefixvisibilitymode":"editing")", false},
+                      AffixCase{"CupertinoArea", "cupertinotextfield", R"("multiline":"true")", true},
+                      AffixCase{"Dropdown", "dropdown", R"("label":"Weight")", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- dropdown ---------------------------------------------------------------------------------
 
 class DropdownTest : public TextFieldTest {
