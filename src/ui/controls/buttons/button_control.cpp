@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "core/decode/color_decoder.h"
+#include "core/model/child_slots.h"
 #include "ui/controls/buttons/button_layout.h"
 #include "ui/controls/content/icon_fonts.h"
 #include "ui/element/element.h"
@@ -38,13 +39,7 @@ const SkinType kCupertinoButton("cupertino/CupertinoButton.qml", {DORVO_BUTTON_C
 #undef DORVO_BUTTON_SIGNALS
 
 // The first visible child named "content", if any.
-const Control* contentChild(const Control& c, const AppState& state) {
-  for (const auto& id : c.childIds) {
-    const Control* child = state.control(id);
-    if (child && child->name == "content" && child->isVisible()) return child;
-  }
-  return nullptr;
-}
+const Control* contentChild(const Control& c, const AppState& state) { return namedChild(state, c, "content"); }
 
 bool hasIconProperty(const Control& c) { return !c.attrString("icon", "").empty(); }
 

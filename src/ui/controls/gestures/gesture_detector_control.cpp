@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "core/log.h"
+#include "core/model/child_slots.h"
 #include "ui/element/element.h"
 #include "ui/layout/box_layout.h"
 
@@ -30,11 +31,7 @@ void GestureDetectorControl::update(Element& element, const UpdateReason& reason
 }
 
 std::vector<std::string> GestureDetectorControl::childIds(const Element& element, const AppState& state) const {
-  for (const auto& id : element.control().childIds) {
-    const Control* child = state.control(id);
-    if (child && child->name == "content" && child->isVisible()) return {id};
-  }
-  return {};
+  return contentChildIds(state, element.control());
 }
 
 // The detector is as big as its content (nothing without one).

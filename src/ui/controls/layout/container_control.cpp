@@ -7,6 +7,7 @@
 #include "core/json/json_writer.h"
 #include "core/decode/safe_numbers.h"
 #include "ui/anim/easing.h"
+#include "core/model/child_slots.h"
 #include "core/protocol/address.h"
 #include "ui/media/image_downloads.h"
 #include "ui/media/picture_files.h"
@@ -57,11 +58,7 @@ void ContainerControl::mount(Element& element) {
 }
 
 std::vector<std::string> ContainerControl::childIds(const Element& element, const AppState& state) const {
-  for (const auto& id : element.control().childIds) {
-    const Control* child = state.control(id);
-    if (child && child->name == "content" && child->isVisible()) return {id};
-  }
-  return {};
+  return contentChildIds(state, element.control());
 }
 
 std::unique_ptr<LayoutStrategy> ContainerControl::createLayout(Element&) {

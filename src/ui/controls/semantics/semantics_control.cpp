@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "core/log.h"
+#include "core/model/child_slots.h"
 #include "ui/element/accessibility.h"
 #include "ui/element/element.h"
 #include "ui/layout/box_layout.h"
@@ -114,11 +115,7 @@ void SemanticsControl::update(Element& element, const UpdateReason& reason) {
 }
 
 std::vector<std::string> SemanticsControl::childIds(const Element& element, const AppState& state) const {
-  for (const auto& id : element.control().childIds) {
-    const Control* child = state.control(id);
-    if (child && child->name == "content" && child->isVisible()) return {id};
-  }
-  return {};
+  return contentChildIds(state, element.control());
 }
 
 void SemanticsControl::childrenChanged(Element& element) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/model/app_state.h"
+#include "core/model/child_slots.h"
 #include "ui/element/element.h"
 #include "ui/layout/control_host.h"
 
@@ -49,14 +50,7 @@ std::vector<std::string> FieldAffixes::ids() const {
 }
 
 FieldAffixes fieldAffixes(const Control& field, const AppState& state) {
-  FieldAffixes affixes;
-  for (const auto& id : field.childIds) {
-    const Control* child = state.control(id);
-    if (!child || !child->name || !child->isVisible()) continue;
-    if (*child->name == "prefix" && !affixes.prefix) affixes.prefix = child;
-    if (*child->name == "suffix" && !affixes.suffix) affixes.suffix = child;
-  }
-  return affixes;
+  return {namedChild(state, field, "prefix"), namedChild(state, field, "suffix")};
 }
 
 FieldLayout::FieldLayout() = default;

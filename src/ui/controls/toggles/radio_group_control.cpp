@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/child_slots.h"
 #include "ui/controls/toggles/radio_control.h"
 #include "ui/element/element.h"
 #include "ui/layout/box_layout.h"
@@ -54,10 +55,7 @@ void RadioGroupControl::update(Element& element, const UpdateReason& reason) {
 }
 
 std::vector<std::string> RadioGroupControl::childIds(const Element& element, const AppState& state) const {
-  for (const auto& id : element.control().childIds) {
-    const Control* child = state.control(id);
-    if (child && child->name == "content" && child->isVisible()) return {id};
-  }
+  if (const Control* content = namedChild(state, element.control(), "content")) return {content->id};
   throw ControlError("RadioGroup control does not have any content.");
 }
 
