@@ -1,5 +1,5 @@
 """A gallery of the controls the client renders: texts, layouts, containers, icons, images and
-input controls (in inputs.py)."""
+input controls (in inputs.py) and wrappers (wrappers.py)."""
 
 from typing import Any
 
@@ -8,6 +8,7 @@ from dorvo import (Alignment, Border, BoxShadow, Column, Container, Control, Fon
                    Image, LinearGradient, MainAxisAlignment, Offset, ResponsiveRow, Row,
                    ScrollMode, Stack, Text, TextOverflow, ThemeMode)
 from inputs import inputs
+from wrappers import wrappers
 
 CENTER = Alignment(0, 0)
 
@@ -126,6 +127,7 @@ def main(page: dorvo.Page) -> None:
             ]),
         ),
         *inputs(section),
+        *wrappers(section),
     )
 
 

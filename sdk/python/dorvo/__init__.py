@@ -25,7 +25,7 @@ from .values import (
     Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
     ImageRepeat, KeyboardType, LabelPosition, LinearGradient, MainAxisAlignment, Margin, Offset,
     Padding, RadialGradient, Rotate, Scale, ScrollMode, Shape, SliderInteraction, SweepGradient,
-    TextAlign, TextOverflow, TextStyle, ThemeMode, VisibilityMode,
+    SwitchTransition, TextAlign, TextOverflow, TextStyle, ThemeMode, VisibilityMode,
 )
 
 __all__ = [
@@ -40,7 +40,8 @@ __all__ = [
     "BoxShape", "Capitalization", "ClipBehavior", "Color", "CrossAxisAlignment", "FontWeight",
     "Gradient", "ImageFit", "ImageRepeat", "KeyboardType", "LabelPosition", "LinearGradient",
     "MainAxisAlignment", "Margin", "Offset", "Padding", "RadialGradient", "Rotate", "Scale",
-    "ScrollMode", "Shape", "SliderInteraction", "SweepGradient", "TextAlign", "TextOverflow",
+    "ScrollMode", "Shape", "SliderInteraction", "SweepGradient", "SwitchTransition", "TextAlign",
+    "TextOverflow",
     "TextStyle", "ThemeMode", "VisibilityMode",
     *_controls,
 ]

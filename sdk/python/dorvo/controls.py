@@ -20,8 +20,8 @@ from .values import (
     Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
     Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
     ImageRepeat, KeyboardType, LabelPosition, MainAxisAlignment, Offset, Padding, Rotate, Scale,
-    ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
-    VisibilityMode,
+    ScrollMode, Shape, SliderInteraction, SwitchTransition, TextAlign, TextOverflow, TextStyle,
+    ThemeMode, VisibilityMode,
 )
 
 if TYPE_CHECKING:
@@ -30,8 +30,8 @@ if TYPE_CHECKING:
 _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
      Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
      ImageRepeat, KeyboardType, LabelPosition, MainAxisAlignment, Offset, Padding, Rotate, Scale,
-     ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
-     VisibilityMode, DragEndEvent, DragStartEvent, DragUpdateEvent, HoverEvent, KeyboardEvent,
+     ScrollMode, Shape, SliderInteraction, SwitchTransition, TextAlign, TextOverflow, TextStyle,
+     ThemeMode, VisibilityMode, DragEndEvent, DragStartEvent, DragUpdateEvent, HoverEvent, KeyboardEvent,
      LongPressEvent, MultiTapEvent, ResizeEvent, RouteChangeEvent, ScaleEndEvent, ScaleStartEvent,
      ScaleUpdateEvent, ScrollEvent, SliderEvent, TapEvent, ToggleEvent)
 
@@ -2662,7 +2662,273 @@ class SemanticsService(_BaseControl):
         self._init(locals())
 
 
+class SafeArea(_BaseControl):
+    """Insets its content by the system's intrusions on the chosen sides, and at least by `minimum`. (type "safearea")"""
+
+    _TYPE = "safearea"
+
+    width: Prop[float | None] = Prop(float)
+    height: Prop[float | None] = Prop(float)
+    expand: Prop[int | bool | None] = Prop((int, bool))
+    expand_loose: Prop[bool | None] = Prop(bool)
+    opacity: Prop[float | None] = Prop(float)
+    tooltip: Prop[str | None] = Prop(str)
+    rtl: Prop[bool | None] = Prop(bool)
+    adaptive: Prop[bool | None] = Prop(bool)
+    col: Prop[int | dict[str, int] | None] = Prop((int, dict))
+    aspect_ratio: Prop[float | None] = Prop(float)
+    rotate: Prop[float | Rotate | None] = Prop((float, Rotate))
+    scale: Prop[float | Scale | None] = Prop((float, Scale))
+    offset: Prop[Offset | None] = Prop(Offset)
+    animate_opacity: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    animate_size: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    animate_position: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    animate_rotation: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    animate_scale: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    animate_offset: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    left: Prop[bool | None] = Prop(bool)
+    top: Prop[bool | None] = Prop(bool)
+    right: Prop[bool | None] = Prop(bool)
+    bottom: Prop[bool | None] = Prop(bool)
+    maintain_bottom_view_padding: Prop[bool | None] = Prop(bool)
+    minimum: Prop[float | Padding | None] = Prop((float, Padding))
+    content: Slot[Control | None] = Slot()
+    on_animation_end: On[ControlEvent[SafeArea]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        left: bool | None = None,
+        top: bool | None = None,
+        right: bool | None = None,
+        bottom: bool | None = None,
+        maintain_bottom_view_padding: bool | None = None,
+        minimum: float | Padding | None = None,
+        on_animation_end: EventHandler[ControlEvent[SafeArea]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class TransparentPointer(_LayoutControl):
+    """Lets pointer events its content leaves reach the controls beneath it. (type "transparentpointer")"""
+
+    _TYPE = "transparentpointer"
+
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        on_animation_end: EventHandler[ControlEvent[TransparentPointer]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class WindowDragArea(_LayoutControl):
+    """Dragging its content moves the window; a double click maximizes or restores it when `maximizable`. (type "windowdragarea")"""
+
+    _TYPE = "windowdragarea"
+
+    maximizable: Prop[bool | None] = Prop(bool)
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        maximizable: bool | None = None,
+        on_animation_end: EventHandler[ControlEvent[WindowDragArea]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class AnimatedSwitcher(_LayoutControl):
+    """Animates a change of its content to another control: the old goes out while the new comes in. (type "animatedswitcher")"""
+
+    _TYPE = "animatedswitcher"
+
+    duration: Prop[int | None] = Prop(int)
+    reverse_duration: Prop[int | None] = Prop(int)
+    switch_in_curve: Prop[str | None] = Prop(str)
+    switch_out_curve: Prop[str | None] = Prop(str)
+    transition: Prop[SwitchTransition | None] = Prop(SwitchTransition)
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        duration: int | None = None,
+        reverse_duration: int | None = None,
+        switch_in_curve: str | None = None,
+        switch_out_curve: str | None = None,
+        transition: SwitchTransition | None = None,
+        on_animation_end: EventHandler[ControlEvent[AnimatedSwitcher]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class MergeSemantics(_LayoutControl):
+    """One node on the accessibility tree for its whole content. (type "mergesemantics")"""
+
+    _TYPE = "mergesemantics"
+
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        on_animation_end: EventHandler[ControlEvent[MergeSemantics]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
+    "AnimatedSwitcher",
     "Checkbox",
     "Column",
     "Container",
@@ -2680,6 +2946,7 @@ __all__ = [
     "Icon",
     "IconButton",
     "Image",
+    "MergeSemantics",
     "OutlinedButton",
     "PageProps",
     "Radio",
@@ -2687,6 +2954,7 @@ __all__ = [
     "RangeSlider",
     "ResponsiveRow",
     "Row",
+    "SafeArea",
     "Semantics",
     "SemanticsService",
     "Slider",
@@ -2695,5 +2963,7 @@ __all__ = [
     "Text",
     "TextButton",
     "TextField",
+    "TransparentPointer",
     "View",
+    "WindowDragArea",
 ]

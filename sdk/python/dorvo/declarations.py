@@ -332,6 +332,29 @@ DECLS: list[Decl] = [
     Decl("semanticsservice", "SemanticsService", "Shows nothing; its methods speak to assistive "
          "technologies: \"announce_message\" (message, assertiveness, rtl), \"announce_tooltip\".",
          layout=False),
+    # ---- wrappers ------------------------------------------------------------------
+    # Its "left" ... "bottom" are the sides to inset, not a position: it takes the layout
+    # properties but those four.
+    Decl("safearea", "SafeArea", "Insets its content by the system's intrusions on the chosen "
+         "sides, and at least by `minimum`.",
+         props={**{k: v for k, v in LAYOUT.items() if k not in ("left", "top", "right", "bottom")},
+                "left": "bool", "top": "bool", "right": "bool", "bottom": "bool",
+                "maintain_bottom_view_padding": "bool", "minimum": "float | Padding"},
+         events=dict(LAYOUT_EVENTS), slots=("content",), positional=("content",), layout=False),
+    Decl("transparentpointer", "TransparentPointer", "Lets pointer events its content leaves "
+         "reach the controls beneath it.",
+         slots=("content",), positional=("content",)),
+    Decl("windowdragarea", "WindowDragArea", "Dragging its content moves the window; a double "
+         "click maximizes or restores it when `maximizable`.",
+         props={"maximizable": "bool"}, slots=("content",), positional=("content",)),
+    Decl("animatedswitcher", "AnimatedSwitcher", "Animates a change of its content to another "
+         "control: the old goes out while the new comes in.",
+         props={"duration": "int", "reverse_duration": "int", "switch_in_curve": "str",
+                "switch_out_curve": "str", "transition": "SwitchTransition"},
+         slots=("content",), positional=("content",)),
+    Decl("mergesemantics", "MergeSemantics", "One node on the accessibility tree for its whole "
+         "content.",
+         slots=("content",), positional=("content",)),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

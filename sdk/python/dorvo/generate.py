@@ -40,8 +40,8 @@ from .values import (
     Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
     Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
     ImageRepeat, KeyboardType, LabelPosition, MainAxisAlignment, Offset, Padding, Rotate, Scale,
-    ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
-    VisibilityMode,
+    ScrollMode, Shape, SliderInteraction, SwitchTransition, TextAlign, TextOverflow, TextStyle,
+    ThemeMode, VisibilityMode,
 )
 
 if TYPE_CHECKING:
@@ -50,8 +50,8 @@ if TYPE_CHECKING:
 _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShadow, BoxShape,
      Capitalization, ClipBehavior, Color, CrossAxisAlignment, FontWeight, Gradient, ImageFit,
      ImageRepeat, KeyboardType, LabelPosition, MainAxisAlignment, Offset, Padding, Rotate, Scale,
-     ScrollMode, Shape, SliderInteraction, TextAlign, TextOverflow, TextStyle, ThemeMode,
-     VisibilityMode, DragEndEvent, DragStartEvent, DragUpdateEvent, HoverEvent, KeyboardEvent,
+     ScrollMode, Shape, SliderInteraction, SwitchTransition, TextAlign, TextOverflow, TextStyle,
+     ThemeMode, VisibilityMode, DragEndEvent, DragStartEvent, DragUpdateEvent, HoverEvent, KeyboardEvent,
      LongPressEvent, MultiTapEvent, ResizeEvent, RouteChangeEvent, ScaleEndEvent, ScaleStartEvent,
      ScaleUpdateEvent, ScrollEvent, SliderEvent, TapEvent, ToggleEvent)
 '''

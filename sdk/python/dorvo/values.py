@@ -466,6 +466,14 @@ class VisibilityMode(str, enum.Enum):
     ALWAYS = "always"
 
 
+class SwitchTransition(str, enum.Enum):
+    """How an AnimatedSwitcher swaps its content."""
+
+    FADE = "fade"
+    SCALE = "scale"
+    ROTATION = "rotation"
+
+
 # ---- conversion from the wire text back to a declared type ----------------------
 
 def from_wire(text: str | None, kind: Any) -> Any:

@@ -11,6 +11,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerToggleControls(registry);
   registerButtonControls(registry);
   registerTextInputControls(registry);
+  registerWrapperControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -21,6 +21,7 @@ void registerSemanticsControls(ControlRegistry& registry);
 void registerToggleControls(ControlRegistry& registry);
 void registerButtonControls(ControlRegistry& registry);
 void registerTextInputControls(ControlRegistry& registry);
+void registerWrapperControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

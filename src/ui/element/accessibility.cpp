@@ -3,6 +3,7 @@
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 
 #include "ui/element/control_behaviour.h"
+#include "ui/element/control_spec.h"
 #include "ui/element/element.h"
 
 namespace dorvo {
@@ -47,6 +48,12 @@ AccessibleNode accessibleNodeOf(const Element& element) {
   AccessibleNode node = element.behaviour()->accessibility(element);
   if (const Element* parent = element.parent(); parent && parent->behaviour() && !parent->hasFailed())
     parent->behaviour()->annotateChild(*parent, element, node);
+  // Inside a merging node the subtree speaks through that node alone.
+  for (const Element* above = element.parent(); above; above = above->parent())
+    if (above->spec() && above->spec()->has(kMergesSemantics)) {
+      node.ignored = true;
+      break;
+    }
   return node;
 }
 

@@ -9,6 +9,7 @@ std::vector<Row> semanticsRows() {
        {R"({"i":"{id}-t","p":"{id}","t":"text","n":"content","value":"Inside"})"},
        {"container", "label", "value", "hint", "checked", "expanded", "maxValueLength", "onclick", "onScrollUp"},
        {}},
+      {"mergesemantics", "", {R"({"i":"{id}-t","p":"{id}","t":"text","n":"content","value":"Merged"})"}, {}, {}},
       {"semanticsservice", "", {}, {}, {}},
   };
 }

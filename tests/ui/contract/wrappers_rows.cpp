@@ -1,0 +1,23 @@
+#include "contract_rows.h"
+
+namespace dorvo::contract {
+
+namespace {
+
+std::vector<std::string> content(const char* text) {
+  return {std::string(R"({"i":"{id}-t","p":"{id}","t":"text","n":"content","value":")") + text + "\"}"};
+}
+
+}  // namespace
+
+std::vector<Row> wrapperRows() {
+  return {
+      {"safearea", R"("minimum":"8")", content("Inside"), {"left", "top", "right", "bottom", "minimum"}, {}},
+      {"transparentpointer", "", content("Above"), {}, {}},
+      {"windowdragarea", "", content("Title"), {"maximizable"}, {}},
+      {"animatedswitcher", R"("duration":"200","transition":"scale")", content("Now"),
+       {"duration", "reverseDuration", "switchInCurve", "switchOutCurve", "transition"}, {}},
+  };
+}
+
+}  // namespace dorvo::contract

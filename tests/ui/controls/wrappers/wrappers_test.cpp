@@ -1,0 +1,132 @@
+// The wrappers in a real window: their errors without content, the safe area's insets, clicks
+// through a transparent pointer, the window drag area's move and double click, the animated
+// switcher's transitions, and merged accessibility nodes.
+#include <QAccessible>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "ui/controls/wrappers/animated_switcher_control.h"
+#include "ui/controls/wrappers/window_drag_area_control.h"
+#include "ui/ui_fixture.h"
+
+using namespace dorvo;
+using namespace dorvo::uitest;
+
+namespace {
+
+class WrappersTest : public UiFixture {
+ protected:
+  // A wrapper "w" of `type` with `props`, holding a text "t" as its content.
+  void loadWrapper(const std::string& type, const std::string& props = "", const std::string& text = "Inside") {
+    loadView({R"({"i":"w","p":"v","t":")" + type + R"(","c":["t"])" + (props.empty() ? "" : "," + props) + "}"},
+             {R"({"i":"t","p":"w","t":"text","n":"content","value":")" + text + "\"}"});
+  }
+};
+
+TEST_F(WrappersTest, WithoutContentTheyShowTheirErrors) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"safearea", "SafeArea has no content."},
+      {"windowdragarea", "WindowDragArea should have content."},
+      {"animatedswitcher", "Content is not set."},
+  };
+  for (const auto& [type, message] : cases) {
+    SCOPED_TRACE(type);
+    loadView({R"({"i":"w","p":"v","t":")" + std::string(type) + R"(","c":["t"]})"},
+             {R"({"i":"t","p":"w","t":"text","n":"content","value":"hidden","visible":"false"})"});
+    ASSERT_TRUE(element("w")->hasFailed());
+    EXPECT_EQ(skin("w")->property("message").toString().toStdString(), message);
+  }
+  // An empty transparent pointer or merging node is no error.
+  for (const char* type : {"transparentpointer", "mergesemantics"}) {
+    loadView({R"({"i":"w","p":"v","t":")" + std::string(type) + R"("})"});
+    EXPECT_FALSE(element("w")->hasFailed()) << type;
+  }
+}
+
+TEST_F(WrappersTest, SafeAreaInsetsByItsMinimumOnEverySide) {
+  loadWrapper("safearea", R"("minimum":"{\"l\":4,\"t\":8,\"r\":12,\"b\":16}","top":"false")");
+  const QRectF area = rectInWindow("w"), text = rectInWindow("t");
+  EXPECT_EQ(text.left() - area.left(), 4);
+  EXPECT_EQ(text.top() - area.top(), 8);
+  EXPECT_EQ(area.right() - text.right(), 12);
+  EXPECT_EQ(area.bottom() - text.bottom(), 16);
+}
+
+TEST_F(WrappersTest, ATransparentPointerLetsTheClickReachTheButtonBeneath) {
+  loadView({R"({"i":"s","p":"v","t":"stack","c":["b","w"]})"},
+           {R"({"i":"b","p":"s","t":"elevatedbutton","text":"Beneath","width":"200","height":"60"})",
+            R"({"i":"w","p":"s","t":"transparentpointer","c":["t"],"width":"200","height":"60"})",
+            R"({"i":"t","p":"w","t":"text","n":"content","value":"Over the button"})"});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, rectInWindow("b").center().toPoint());
+  EXPECT_EQ(backend.events, (std::vector<RecordingBackend::Event>{{"b", "click", ""}}));
+}
+
+TEST_F(WrappersTest, AWindowDragAreaMovesTheWindowAndLetsClicksThrough) {
+  loadView({R"({"i":"w","p":"v","t":"windowdragarea","c":["c"],"maximizable":"false"})"},
+           {R"({"i":"c","p":"w","t":"container","n":"content","onclick":"true","width":"200","height":"60"})"});
+  auto* area = dynamic_cast<WindowDragAreaControl*>(element("w")->behaviour())->area();
+  const QPoint at = rectInWindow("c").center().toPoint();
+  QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+  EXPECT_EQ(backend.events, (std::vector<RecordingBackend::Event>{{"c", "click", ""}})) << "the content still clicks";
+  EXPECT_EQ(area->movesStarted(), 0);
+  QTest::mousePress(&window, Qt::LeftButton, {}, at);
+  QTest::mouseMove(&window, at + QPoint(30, 0));
+  EXPECT_EQ(area->movesStarted(), 1);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(30, 0));
+  // Not maximizable: a double click leaves the window as it is.
+  QTest::mouseDClick(&window, Qt::LeftButton, {}, at);
+  EXPECT_FALSE(window.windowStates() & Qt::WindowMaximized);
+}
+
+TEST_F(WrappersTest, ASwitchedContentComesInWhileAPictureOfTheOldGoesOut) {
+  for (const std::string transition : {"fade", "Scale", "rotation"}) {
+    SCOPED_TRACE(transition);
+    // Ids of their own for each case: a switcher that stays would switch from the last case's content.
+    const std::string w = "w" + transition, a = "a" + transition, b = "b" + transition;
+    loadView({R"({"i":")" + w + R"(","p":"v","t":"animatedswitcher","c":[")" + a +
+              R"("],"duration":"400","reverseduration":"400","transition":")" + transition + "\"}"},
+             {R"({"i":")" + a + R"(","p":")" + w + R"(","t":"text","n":"content","value":"Old"})"});
+    auto* switcher = dynamic_cast<AnimatedSwitcherControl*>(element(w)->behaviour());
+    EXPECT_FALSE(switcher->isSwitching()) << "the first content shows without a transition";
+    add({R"({"i":")" + b + R"(","p":")" + w + R"(","t":"text","n":"content","value":"New"})"});
+    EXPECT_FALSE(switcher->isSwitching()) << "the first content child is still the content";
+    remove({a});
+    ASSERT_NE(element(b), nullptr);
+    EXPECT_EQ(element(a), nullptr);
+    ASSERT_TRUE(switcher->isSwitching());
+    ASSERT_NE(switcher->outgoing(), nullptr);
+    QTest::qWait(150);
+    QQuickItem* in = switcher->incoming();
+    QQuickItem* out = switcher->outgoing();
+    if (transition == "fade") {
+      EXPECT_GT(in->opacity(), 0.05);
+      EXPECT_LT(in->opacity(), 0.95);
+      EXPECT_LT(out->opacity(), 0.95);
+    } else if (transition == "Scale") {
+      EXPECT_LT(in->scale(), 0.95);
+      EXPECT_EQ(in->opacity(), 1.0);
+    } else {
+      EXPECT_GT(in->rotation(), 5);
+      EXPECT_LT(in->rotation(), 355);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !switcher->isSwitching(); }, 3000));
+    EXPECT_EQ(switcher->outgoing(), nullptr) << "the picture goes when it is out";
+    EXPECT_EQ(in->opacity(), 1.0);
+    EXPECT_EQ(in->scale(), 1.0);
+  }
+}
+
+TEST_F(WrappersTest, MergedSemanticsReadAsOneNode) {
+  loadView({R"({"i":"m","p":"v","t":"mergesemantics","c":["r"]})"},
+           {R"({"i":"r","p":"m","t":"row","n":"content","c":["cb","l"]})",
+            R"({"i":"cb","p":"r","t":"checkbox","value":"true"})",
+            R"({"i":"l","p":"r","t":"text","value":"Accept the terms"})"});
+  QAccessibleInterface* merged = QAccessible::queryAccessibleInterface(skin("m"));
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->role(), QAccessible::CheckBox);
+  EXPECT_EQ(merged->text(QAccessible::Name), QStringLiteral("Accept the terms"));
+  EXPECT_TRUE(merged->state().checked);
+  EXPECT_EQ(merged->childCount(), 0) << "the nodes inside are hidden";
+}
+
+}  // namespace
