@@ -4,8 +4,8 @@ from typing import Callable
 
 import dorvo
 from dorvo import (AnimatedSwitcher, Checkbox, Column, Container, ElevatedButton, MergeSemantics,
-                   Padding, Row, SafeArea, Stack, SwitchTransition, Text, TransparentPointer,
-                   WindowDragArea)
+                   Padding, Row, SafeArea, SelectionArea, Stack, SwitchTransition, Text,
+                   TransparentPointer, WindowDragArea)
 
 
 def wrappers(section: Callable[..., Column]) -> list[Column]:
@@ -25,6 +25,12 @@ def wrappers(section: Callable[..., Column]) -> list[Column]:
         beneath.value = "The click went through the label"
         beneath.update()
 
+    selection = Text("Nothing selected", italic=True)
+
+    def selected(e: dorvo.ControlEvent[SelectionArea]) -> None:
+        selection.value = f"Selected: {e.data!r}" if e.data else "Nothing selected"
+        selection.update()
+
     return [
         section(
             "Wrappers",
@@ -40,6 +46,10 @@ def wrappers(section: Callable[..., Column]) -> list[Column]:
                 beneath,
             ], spacing=16),
             MergeSemantics(Row([Checkbox(value=True), Text("Read as one check box")])),
+            SelectionArea(Column([Text("Drag across these two lines to select them together;"),
+                                  Text("Ctrl+C copies what is selected.")], spacing=2),
+                          on_change=selected),
+            selection,
             SafeArea(Container(Text("Safe area, at least 12 px in"), bgcolor="surfaceVariant"),
                      minimum=Padding.all(12)),
         ),

@@ -2827,6 +2827,37 @@ class WindowDragArea(_LayoutControl):
         self._init(locals())
 
 
+class SelectionArea(_BaseControl):
+    """Lets the texts of its content be selected together and copied; sends "change" with the selected text. (type "selectionarea")"""
+
+    _TYPE = "selectionarea"
+
+    expand: Prop[int | bool | None] = Prop((int, bool))
+    expand_loose: Prop[bool | None] = Prop(bool)
+    opacity: Prop[float | None] = Prop(float)
+    tooltip: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    on_change: On[ControlEvent[SelectionArea]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        on_change: EventHandler[ControlEvent[SelectionArea]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 class AnimatedSwitcher(_LayoutControl):
     """Animates a change of its content to another control: the old goes out while the new comes in. (type "animatedswitcher")"""
 
@@ -2955,6 +2986,7 @@ __all__ = [
     "ResponsiveRow",
     "Row",
     "SafeArea",
+    "SelectionArea",
     "Semantics",
     "SemanticsService",
     "Slider",

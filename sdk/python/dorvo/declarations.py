@@ -347,6 +347,11 @@ DECLS: list[Decl] = [
     Decl("windowdragarea", "WindowDragArea", "Dragging its content moves the window; a double "
          "click maximizes or restores it when `maximizable`.",
          props={"maximizable": "bool"}, slots=("content",), positional=("content",)),
+    Decl("selectionarea", "SelectionArea", "Lets the texts of its content be selected together "
+         "and copied; sends \"change\" with the selected text.",
+         props={k: LAYOUT[k] for k in ("expand", "expand_loose", "opacity", "tooltip")},
+         events={"change": "ControlEvent"}, slots=("content",), positional=("content",),
+         layout=False),
     Decl("animatedswitcher", "AnimatedSwitcher", "Animates a change of its content to another "
          "control: the old goes out while the new comes in.",
          props={"duration": "int", "reverse_duration": "int", "switch_in_curve": "str",

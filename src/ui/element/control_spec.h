@@ -41,6 +41,7 @@ enum ControlTrait : uint32_t {
   kNamedByContent = 1u << 7,     // its accessible name is the text inside it
   kCupertinoType = 1u << 8,      // an iOS-styled type: drawn in the iOS style whatever its adaptive flag
   kMergesSemantics = 1u << 9,    // one accessible node for its whole subtree: the nodes below it are hidden
+  kSelectsText = 1u << 10,       // the texts below it are selectable (it selects across them)
 };
 
 // Facts of the page an element follows, as bits of ControlSpec::follows: when one changes, the

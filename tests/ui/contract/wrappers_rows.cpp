@@ -14,6 +14,7 @@ std::vector<Row> wrapperRows() {
   return {
       {"safearea", R"("minimum":"8")", content("Inside"), {"left", "top", "right", "bottom", "minimum"}, {}},
       {"transparentpointer", "", content("Above"), {}, {}},
+      {"selectionarea", "", content("Select me"), {}, {}},
       {"windowdragarea", "", content("Title"), {"maximizable"}, {}},
       {"animatedswitcher", R"("duration":"200","transition":"scale")", content("Now"),
        {"duration", "reverseDuration", "switchInCurve", "switchOutCurve", "transition"}, {}},

@@ -119,6 +119,13 @@ Qt::Alignment qtAlignment(std::optional<TextAlign> align, bool rtl) {
   return rtl ? Qt::AlignRight : Qt::AlignLeft;
 }
 
+// Whether a control above `element` selects the texts below it.
+bool insideSelectionArea(const Element& element) {
+  for (const Element* above = element.parent(); above; above = above->parent())
+    if (above->spec() && above->spec()->has(kSelectsText)) return true;
+  return false;
+}
+
 }  // namespace
 
 // Forwards the link signals of a text skin to the behaviour.
@@ -271,7 +278,7 @@ TextLook TextControl::lookFor(const Element& element) {
   TextLook look;
   const TextStyle style = textControlStyle(c, element.theme(), !spans_.empty());
   const QString value = QString::fromStdString(c.attrString("value", ""));
-  look.selectable = c.attrBool("selectable", false);
+  look.selectable = c.attrBool("selectable", false) || insideSelectionArea(element);
   look.font = fontFor(style);
   look.color = qColorOf(*style.color);
   // Plain text is an order of magnitude cheaper to lay out than a rich-text document; only spans

@@ -1,8 +1,10 @@
 // The wrappers family: single-content controls that shape how their content sits in the page
-// (insets, pointer pass-through, window dragging, animated swaps) without drawing anything.
+// (insets, pointer pass-through, window dragging, text selection, animated swaps) without
+// drawing anything.
 #include "ui/controls/families.h"
 #include "ui/controls/wrappers/animated_switcher_control.h"
 #include "ui/controls/wrappers/safe_area_control.h"
+#include "ui/controls/wrappers/selection_area_control.h"
 #include "ui/controls/wrappers/transparent_pointer_control.h"
 #include "ui/controls/wrappers/window_drag_area_control.h"
 
@@ -13,6 +15,8 @@ void registerWrapperControls(ControlRegistry& r) {
   r.add({"transparentpointer", ControlFamily::Layout, makeControl<TransparentPointerControl>,
          DecorationChain::Constrained});
   r.add({"windowdragarea", ControlFamily::Layout, makeControl<WindowDragAreaControl>, DecorationChain::Constrained});
+  r.add({"selectionarea", ControlFamily::Layout, makeControl<SelectionAreaControl>, DecorationChain::Base,
+         kSelectsText});
   r.add({"animatedswitcher", ControlFamily::Layout, makeControl<AnimatedSwitcherControl>,
          DecorationChain::Constrained});
 }

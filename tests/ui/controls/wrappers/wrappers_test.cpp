@@ -5,7 +5,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "ui/controls/wrappers/animated_switcher_control.h"
+#include "ui/controls/wrappers/selection_area_control.h"
 #include "ui/controls/wrappers/window_drag_area_control.h"
 #include "ui/ui_fixture.h"
 
@@ -28,6 +32,7 @@ TEST_F(WrappersTest, WithoutContentTheyShowTheirErrors) {
       {"safearea", "SafeArea has no content."},
       {"windowdragarea", "WindowDragArea should have content."},
       {"animatedswitcher", "Content is not set."},
+      {"selectionarea", "Content control must be specified and be visible."},
   };
   for (const auto& [type, message] : cases) {
     SCOPED_TRACE(type);
@@ -114,6 +119,39 @@ TEST_F(WrappersTest, ASwitchedContentComesInWhileAPictureOfTheOldGoesOut) {
     EXPECT_EQ(in->opacity(), 1.0);
     EXPECT_EQ(in->scale(), 1.0);
   }
+}
+
+TEST_F(WrappersTest, ASelectionAreaSelectsAcrossItsTextsAndCopies) {
+  loadView({R"({"i":"w","p":"v","t":"selectionarea","c":["col"]})"},
+           {R"({"i":"col","p":"w","t":"column","n":"content","c":["t1","t2","t3"]})",
+            R"({"i":"t1","p":"col","t":"text","value":"abc"})", R"({"i":"t2","p":"col","t":"text","value":"defgh"})",
+            R"({"i":"t3","p":"col","t":"text","value":"ijk"})"});
+  const auto events = [&] {
+    std::vector<std::string> data;
+    for (const auto& e : backend.events)
+      if (e.name == "change") data.push_back(e.data);
+    return data;
+  };
+  // From the start of the first text into the middle of the second.
+  const QRectF first = rectInWindow("t1"), second = rectInWindow("t2");
+  const QPoint from = first.topLeft().toPoint() + QPoint(1, int(first.height() / 2));
+  const QPoint to(int(second.left() + second.width() * 0.5), int(second.center().y()));
+  QTest::mousePress(&window, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&window, from + QPoint(20, 0));
+  QTest::mouseMove(&window, to);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+  auto* area = dynamic_cast<SelectionAreaControl*>(element("w")->behaviour())->area();
+  const QString selected = area->selectedText();
+  EXPECT_TRUE(selected.startsWith(QStringLiteral("abc\nde"))) << selected.toStdString();
+  EXPECT_FALSE(selected.contains(QStringLiteral("ijk")));
+  ASSERT_FALSE(events().empty());
+  EXPECT_EQ(events().back(), selected.toStdString()) << "each change sends the selection";
+  QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), selected);
+  // A click clears it.
+  QTest::mouseClick(&window, Qt::LeftButton, {}, rectInWindow("t3").center().toPoint());
+  EXPECT_EQ(area->selectedText(), QString());
+  EXPECT_EQ(events().back(), "");
 }
 
 TEST_F(WrappersTest, MergedSemanticsReadAsOneNode) {
