@@ -3,9 +3,9 @@
 from typing import Callable
 
 import dorvo
-from dorvo import (AnimatedSwitcher, Checkbox, Column, Container, ElevatedButton, MergeSemantics,
-                   Padding, Row, SafeArea, SelectionArea, Stack, SwitchTransition, Text,
-                   TransparentPointer, WindowDragArea)
+from dorvo import (Alignment, AnimatedSwitcher, Checkbox, Column, Container, ElevatedButton,
+                   LinearGradient, MergeSemantics, Padding, Row, SafeArea, SelectionArea,
+                   ShaderMask, Stack, SwitchTransition, Text, TransparentPointer, WindowDragArea)
 
 
 def wrappers(section: Callable[..., Column]) -> list[Column]:
@@ -50,6 +50,10 @@ def wrappers(section: Callable[..., Column]) -> list[Column]:
                                   Text("Ctrl+C copies what is selected.")], spacing=2),
                           on_change=selected),
             selection,
+            ShaderMask(Text("A line that fades out to the right " * 2, size=18, max_lines=1),
+                       shader=LinearGradient(colors=["black", "#00000000"], begin=Alignment(-1, 0),
+                                             end=Alignment(1, 0)),
+                       blend_mode="dstIn", width=480),
             SafeArea(Container(Text("Safe area, at least 12 px in"), bgcolor="surfaceVariant"),
                      minimum=Padding.all(12)),
         ),

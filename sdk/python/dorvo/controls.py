@@ -2858,6 +2858,57 @@ class SelectionArea(_BaseControl):
         self._init(locals())
 
 
+class ShaderMask(_LayoutControl):
+    """Paints its content through a gradient, composited by `blend_mode` (a blend mode name, "modulate" by default; "dstIn" fades the content where the gradient is transparent). (type "shadermask")"""
+
+    _TYPE = "shadermask"
+
+    shader: Prop[Gradient | None] = Prop(Gradient)
+    blend_mode: Prop[str | None] = Prop(str)
+    border_radius: Prop[float | BorderRadius | None] = Prop((float, BorderRadius))
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        shader: Gradient | None = None,
+        blend_mode: str | None = None,
+        border_radius: float | BorderRadius | None = None,
+        on_animation_end: EventHandler[ControlEvent[ShaderMask]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 class AnimatedSwitcher(_LayoutControl):
     """Animates a change of its content to another control: the old goes out while the new comes in. (type "animatedswitcher")"""
 
@@ -2989,6 +3040,7 @@ __all__ = [
     "SelectionArea",
     "Semantics",
     "SemanticsService",
+    "ShaderMask",
     "Slider",
     "Stack",
     "Switch",

@@ -352,6 +352,11 @@ DECLS: list[Decl] = [
          props={k: LAYOUT[k] for k in ("expand", "expand_loose", "opacity", "tooltip")},
          events={"change": "ControlEvent"}, slots=("content",), positional=("content",),
          layout=False),
+    Decl("shadermask", "ShaderMask", "Paints its content through a gradient, composited by "
+         "`blend_mode` (a blend mode name, \"modulate\" by default; \"dstIn\" fades the content "
+         "where the gradient is transparent).",
+         props={"shader": "Gradient", "blend_mode": "str", "border_radius": "float | BorderRadius"},
+         slots=("content",), positional=("content",)),
     Decl("animatedswitcher", "AnimatedSwitcher", "Animates a change of its content to another "
          "control: the old goes out while the new comes in.",
          props={"duration": "int", "reverse_duration": "int", "switch_in_curve": "str",

@@ -16,6 +16,10 @@ std::vector<Row> wrapperRows() {
       {"transparentpointer", "", content("Above"), {}, {}},
       {"selectionarea", "", content("Select me"), {}, {}},
       {"windowdragarea", "", content("Title"), {"maximizable"}, {}},
+      {"shadermask",
+       R"("shader":"{\"type\":\"linear\",\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0},)"
+       R"(\"colors\":[\"white\",\"transparent\"]}","blendmode":"dstIn")",
+       content("Fading"), {"shader", "blendMode", "borderRadius"}, {}},
       {"animatedswitcher", R"("duration":"200","transition":"scale")", content("Now"),
        {"duration", "reverseDuration", "switchInCurve", "switchOutCurve", "transition"}, {}},
   };

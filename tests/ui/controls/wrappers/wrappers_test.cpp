@@ -33,6 +33,7 @@ TEST_F(WrappersTest, WithoutContentTheyShowTheirErrors) {
       {"windowdragarea", "WindowDragArea should have content."},
       {"animatedswitcher", "Content is not set."},
       {"selectionarea", "Content control must be specified and be visible."},
+      {"shadermask", "Shader property is not set."},
   };
   for (const auto& [type, message] : cases) {
     SCOPED_TRACE(type);
@@ -152,6 +153,45 @@ TEST_F(WrappersTest, ASelectionAreaSelectsAcrossItsTextsAndCopies) {
   QTest::mouseClick(&window, Qt::LeftButton, {}, rectInWindow("t3").center().toPoint());
   EXPECT_EQ(area->selectedText(), QString());
   EXPECT_EQ(events().back(), "");
+}
+
+// A red box through a gradient from opaque blue to transparent, left to right, in three modes.
+TEST_F(WrappersTest, AShaderMaskCompositesItsContentWithTheGradient) {
+  enum Shows { Content, Background, Gradient };
+  struct Case {
+    const char* mode;
+    Shows left, right;
+  };
+  const Case cases[] = {
+      {"dstIn", Content, Background},   // the content where the gradient is opaque
+      {"dstOut", Background, Content},  // ... where it is transparent
+      {"srcATop", Gradient, Content},   // the gradient over the content, inside it
+  };
+  const QColor red(0xF44336), blue(0x2196F3);  // the named colours
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    loadView({R"({"i":"m","p":"v","t":"shadermask","c":["box"],"blendmode":")" + std::string(c.mode) +
+              R"(","shader":"{\"type\":\"linear\",\"begin\":{\"x\":-1,\"y\":0},\"end\":{\"x\":1,\"y\":0},\"colors\":[\"blue\",\"#000000ff\"]}"})"},
+             {R"({"i":"box","p":"m","t":"container","n":"content","width":"200","height":"40","bgcolor":"red"})"});
+    ASSERT_FALSE(element("m")->hasFailed());
+    const QRectF r = rectInWindow("m");
+    const auto near = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16 && std::abs(a.blue() - b.blue()) < 16;
+    };
+    QImage frame;
+    QColor left, right, background;
+    const auto expected = [&](Shows shows) { return shows == Content ? red : shows == Gradient ? blue : background; };
+    const bool drawn = QTest::qWaitFor([&] {
+      frame = window.grabWindow();
+      const double y = r.center().y();
+      left = frame.pixelColor(QPointF(r.left() + 2, y).toPoint());
+      right = frame.pixelColor(QPointF(r.right() - 2, y).toPoint());
+      background = frame.pixelColor(QPointF(r.right() + 20, y).toPoint());
+      return near(left, expected(c.left)) && near(right, expected(c.right));
+    }, 2000);
+    EXPECT_TRUE(drawn) << "left " << left.name().toStdString() << ", right " << right.name().toStdString()
+                       << ", background " << background.name().toStdString();
+  }
 }
 
 TEST_F(WrappersTest, MergedSemanticsReadAsOneNode) {
