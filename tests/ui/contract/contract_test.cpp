@@ -25,7 +25,8 @@ const char* const kBadValues[] = {"#xyz", "{", "NaN", "1e400", "-1"};
 std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
   for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::gesturesRows,
-                      contract::semanticsRows, contract::toggleRows, contract::buttonsRows, contract::textInputRows})
+                      contract::semanticsRows, contract::toggleRows, contract::buttonsRows, contract::textInputRows,
+                      contract::scaffoldRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
