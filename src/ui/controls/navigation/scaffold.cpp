@@ -113,6 +113,9 @@ void Scaffold::place(Element& element, const std::vector<ScaffoldRole>& roles) {
     drawerAnimations_[size_t(side)]->stop();
     layout_->setDrawerProgress(side, 0);
   }
+  // A drawer that comes open (also with the first children) slides in.
+  syncDrawer(DrawerSide::Start);
+  syncDrawer(DrawerSide::End);
   setScrolledUnder(scrolledUnder_);
   element.host()->markNeedsLayout();
 }

@@ -171,6 +171,11 @@ TEST_F(ScaffoldTest, DrawersOpenByPropertyAndCloseByScrimOrEscapeWritingOpenBack
   update("d", {{"open", "false"}});
   waitForDrawer("v", DrawerSide::Start, 0);
   EXPECT_TRUE(backend.log.empty());
+  // A drawer that is open when it arrives slides in.
+  remove({"d"});
+  add({R"({"i":"d2","p":"v","t":"navigationdrawer","n":"start","open":"true"})"});
+  waitForDrawer("v", DrawerSide::Start, 1);
+  EXPECT_EQ(rectInWindow("d2"), QRectF(0, 0, 344, 300));
 }
 
 TEST_F(ScaffoldTest, PageletHasTheSamePartsAnywhereAndNeedsContent) {
