@@ -116,3 +116,10 @@ def test_a_slot_holds_one_control_and_can_be_emptied():
     assert box.content is None and box.controls == []
     with pytest.raises(TypeError, match="holds a control"):
         box.content = "text"  # type: ignore[assignment]
+
+
+def test_slots_given_before_the_ordinary_children_are_kept():
+    # The app bar's title comes first in its signature, its actions (ordinary children) later.
+    bar = dorvo.AppBar(dorvo.Text("Inbox"), actions=[dorvo.IconButton(icon="search")])
+    assert bar.title is not None and bar.title.value == "Inbox"
+    assert [c.type for c in bar.actions] == ["iconbutton"]

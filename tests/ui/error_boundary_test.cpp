@@ -56,7 +56,7 @@ class ErrorBoundaryTest : public UiFixture {
       hosts.push_back(child->host());
       expectConsistent(*child);
     }
-    EXPECT_EQ(e.host()->childHosts(), hosts) << e.id();
+    EXPECT_EQ(laidOutHosts(e), sorted(hosts)) << e.id();
   }
   ControlRegistry specs;
 };

@@ -77,7 +77,7 @@ class TreeShapesTest : public UiFixture {
         hosts.push_back(child->host());
         pending.push_back(child);
       }
-      EXPECT_EQ(e.host()->childHosts(), hosts) << e.id();
+      EXPECT_EQ(laidOutHosts(e), sorted(hosts)) << e.id();
     }
   }
 };

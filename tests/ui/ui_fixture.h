@@ -10,7 +10,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +140,32 @@ class UiFixture : public ::testing::Test {
     return e ? e->host() : nullptr;
   }
   QQuickItem* skin(const std::string& id) const { return host(id) ? host(id)->content() : nullptr; }
+  // The hosts `e` lays out, sorted: its host's child hosts, where a host of no element (a part
+  // its behaviour made for itself, such as a scaffold's body) stands for the hosts it holds.
+  std::vector<ControlHost*> laidOutHosts(const Element& e) const {
+    std::set<const ControlHost*> elementHosts;
+    std::vector<const Element*> pending{tree->rootElement()};
+    while (!pending.empty()) {
+      const Element* next = pending.back();
+      pending.pop_back();
+      elementHosts.insert(next->host());
+      pending.insert(pending.end(), next->children().begin(), next->children().end());
+    }
+    std::vector<ControlHost*> out;
+    std::vector<ControlHost*> open = e.host()->childHosts();
+    while (!open.empty()) {
+      ControlHost* h = open.back();
+      open.pop_back();
+      if (elementHosts.count(h)) out.push_back(h);
+      else open.insert(open.end(), h->childHosts().begin(), h->childHosts().end());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::vector<ControlHost*> sorted(std::vector<ControlHost*> hosts) {
+    std::sort(hosts.begin(), hosts.end());
+    return hosts;
+  }
   QRectF rectInWindow(const std::string& id) const {
     return host(id)->mapRectToScene(QRectF(QPointF(), host(id)->size()));
   }

@@ -154,6 +154,8 @@ class View(_BaseControl):
     floatingactionbutton: Slot[Control | None] = Slot()
     navigationbar: Slot[Control | None] = Slot()
     bottomappbar: Slot[Control | None] = Slot()
+    drawer: Slot[Control | None] = Slot()
+    enddrawer: Slot[Control | None] = Slot()
     on_scroll: On[ControlEvent[View]] = On(ControlEvent)
 
     def __init__(
@@ -165,6 +167,8 @@ class View(_BaseControl):
         floatingactionbutton: Control | None = None,
         navigationbar: Control | None = None,
         bottomappbar: Control | None = None,
+        drawer: Control | None = None,
+        enddrawer: Control | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,
@@ -3009,11 +3013,215 @@ class MergeSemantics(_LayoutControl):
         self._init(locals())
 
 
+class Pagelet(_LayoutControl):
+    """A page frame anywhere in the tree: app bar, drawers, bottom bar and floating button around its content. (type "pagelet")"""
+
+    _TYPE = "pagelet"
+
+    bgcolor: Prop[Color | None] = Prop(str)
+    floating_action_button_location: Prop[str | Offset | None] = Prop((Offset, str))
+    content: Slot[Control | None] = Slot()
+    appbar: Slot[Control | None] = Slot()
+    navigationbar: Slot[Control | None] = Slot()
+    bottomappbar: Slot[Control | None] = Slot()
+    drawer: Slot[Control | None] = Slot()
+    enddrawer: Slot[Control | None] = Slot()
+    floatingactionbutton: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        appbar: Control | None = None,
+        navigationbar: Control | None = None,
+        bottomappbar: Control | None = None,
+        drawer: Control | None = None,
+        enddrawer: Control | None = None,
+        floatingactionbutton: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        bgcolor: Color | None = None,
+        floating_action_button_location: str | Offset | None = None,
+        on_animation_end: EventHandler[ControlEvent[Pagelet]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class AppBar(_BaseControl):
+    """The bar at the top of a view or pagelet: leading, title, actions; a back button when the view can be popped. (type "appbar")"""
+
+    _TYPE = "appbar"
+
+    toolbar_height: Prop[float | None] = Prop(float)
+    center_title: Prop[bool | None] = Prop(bool)
+    leading_width: Prop[float | None] = Prop(float)
+    title_spacing: Prop[float | None] = Prop(float)
+    automatically_imply_leading: Prop[bool | None] = Prop(bool)
+    color: Prop[Color | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    elevation_on_scroll: Prop[float | None] = Prop(float)
+    shadow_color: Prop[Color | None] = Prop(str)
+    force_material_transparency: Prop[bool | None] = Prop(bool)
+    leading: Slot[Control | None] = Slot()
+    title: Slot[Control | None] = Slot()
+
+    @property
+    def actions(self) -> list[Control]:
+        """The actions: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        title: Control | None = None,
+        *,
+        actions: Iterable[Control] | None = None,
+        leading: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        toolbar_height: float | None = None,
+        center_title: bool | None = None,
+        leading_width: float | None = None,
+        title_spacing: float | None = None,
+        automatically_imply_leading: bool | None = None,
+        color: Color | None = None,
+        bgcolor: Color | None = None,
+        elevation: float | None = None,
+        elevation_on_scroll: float | None = None,
+        shadow_color: Color | None = None,
+        force_material_transparency: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='actions')
+
+
+class CupertinoAppBar(_BaseControl):
+    """The iOS-styled bar at the top of a view or pagelet. (type "cupertinoappbar")"""
+
+    _TYPE = "cupertinoappbar"
+
+    bgcolor: Prop[Color | None] = Prop(str)
+    color: Prop[Color | None] = Prop(str)
+    previous_page_title: Prop[str | None] = Prop(str)
+    automatically_imply_leading: Prop[bool | None] = Prop(bool)
+    leading: Slot[Control | None] = Slot()
+    middle: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        middle: Control | None = None,
+        *,
+        leading: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        bgcolor: Color | None = None,
+        color: Color | None = None,
+        previous_page_title: str | None = None,
+        automatically_imply_leading: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class BottomAppBar(_LayoutControl):
+    """A bar at the bottom of a view, notched around a docked floating button (shape "circular" or "auto"). (type "bottomappbar")"""
+
+    _TYPE = "bottomappbar"
+
+    shape: Prop[str | None] = Prop(str)
+    notch_margin: Prop[float | None] = Prop(float)
+    elevation: Prop[float | None] = Prop(float)
+    height: Prop[float | None] = Prop(float)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    bgcolor: Prop[Color | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        shape: str | None = None,
+        notch_margin: float | None = None,
+        elevation: float | None = None,
+        padding: float | Padding | None = None,
+        bgcolor: Color | None = None,
+        on_animation_end: EventHandler[ControlEvent[BottomAppBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AnimatedSwitcher",
+    "AppBar",
+    "BottomAppBar",
     "Checkbox",
     "Column",
     "Container",
+    "CupertinoAppBar",
     "CupertinoButton",
     "CupertinoCheckbox",
     "CupertinoRadio",
@@ -3031,6 +3239,7 @@ __all__ = [
     "MergeSemantics",
     "OutlinedButton",
     "PageProps",
+    "Pagelet",
     "Radio",
     "RadioGroup",
     "RangeSlider",

@@ -141,7 +141,7 @@ DECLS: list[Decl] = [
                 "auto_scroll": "bool", "fullscreen_dialog": "bool", "theme": "dict[str, Any]",
                 "theme_mode": "ThemeMode", "floating_action_button_location": "str"},
          events={"scroll": "ControlEvent"},
-         slots=("appbar", "floatingactionbutton", "navigationbar", "bottomappbar"),
+         slots=("appbar", "floatingactionbutton", "navigationbar", "bottomappbar", "drawer", "enddrawer"),
          children="controls", positional=("route", "controls"), layout=False, strict=False),
 
     # ---- layout --------------------------------------------------------------
@@ -364,6 +364,29 @@ DECLS: list[Decl] = [
          slots=("content",), positional=("content",)),
     Decl("mergesemantics", "MergeSemantics", "One node on the accessibility tree for its whole "
          "content.",
+         slots=("content",), positional=("content",)),
+    # ---- scaffold: pagelet, app bars, bottom app bar ---------------------------
+    Decl("pagelet", "Pagelet", "A page frame anywhere in the tree: app bar, drawers, bottom bar and "
+         "floating button around its content.",
+         props={"bgcolor": "Color", "floating_action_button_location": "str | Offset"},
+         slots=("content", "appbar", "navigationbar", "bottomappbar", "drawer", "enddrawer",
+                "floatingactionbutton"),
+         positional=("content",)),
+    Decl("appbar", "AppBar", "The bar at the top of a view or pagelet: leading, title, actions; a back "
+         "button when the view can be popped.",
+         props={"toolbar_height": "float", "center_title": "bool", "leading_width": "float",
+                "title_spacing": "float", "automatically_imply_leading": "bool", "color": "Color",
+                "bgcolor": "Color", "elevation": "float", "elevation_on_scroll": "float",
+                "shadow_color": "Color", "force_material_transparency": "bool"},
+         slots=("leading", "title"), children="actions", positional=("title",), layout=False),
+    Decl("cupertinoappbar", "CupertinoAppBar", "The iOS-styled bar at the top of a view or pagelet.",
+         props={"bgcolor": "Color", "color": "Color", "previous_page_title": "str",
+                "automatically_imply_leading": "bool"},
+         slots=("leading", "middle", "trailing"), positional=("middle",), layout=False),
+    Decl("bottomappbar", "BottomAppBar", "A bar at the bottom of a view, notched around a docked "
+         "floating button (shape \"circular\" or \"auto\").",
+         props={"shape": "str", "notch_margin": "float", "elevation": "float", "height": "float",
+                "padding": "float | Padding", "bgcolor": "Color"},
          slots=("content",), positional=("content",)),
 ]
 

@@ -138,11 +138,14 @@ class TypedControl(Control):
     def _init(self, args: dict[str, Any], children: str | None = None) -> None:
         """Apply the arguments of a generated __init__ (its locals()); `children`
         names the parameter that holds the ordinary children."""
+        # The ordinary children first: setting them replaces every child, so slots given
+        # before them in the signature (an app bar's title) must be filled afterwards.
+        if children and args.get(children) is not None:
+            self.controls = list(args[children])
         for name, value in args.items():
             if name in ("self", "slot") or name.startswith("_") or value is None:
                 continue
             if name == children:
-                self.controls = list(value)
                 continue
             attr = getattr(type(self), name, None)
             if isinstance(attr, Prop) and value == attr.default and type(value) is type(attr.default):

@@ -23,6 +23,8 @@ const std::vector<std::string_view> kControlTypeNames = {
     "navigationbar", "cupertinonavigationbar", "bottomappbar", "windowdragarea", "linechart", "barchart",
     "piechart", "canvas",
     "view",
+    // The app bars a view or pagelet builds for its children of these types.
+    "appbar", "cupertinoappbar",
 };
 
 ControlRegistry::ControlRegistry() {

@@ -94,7 +94,7 @@ class ControlRegistry {
 };
 
 // The type names the server may use, in the order the factory of the wire protocol tests them,
-// and the types the page builds itself ("view").
+// and the types the page builds itself ("view", and the app bars of its views).
 extern const std::vector<std::string_view> kControlTypeNames;
 
 }  // namespace dorvo

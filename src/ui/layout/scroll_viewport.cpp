@@ -63,6 +63,7 @@ void ScrollViewport::setOffset(double offset) {
   content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -offset_) : QPointF(-offset_, 0));
   syncScrollBar();
   cull();
+  Q_EMIT offsetChanged(offset_);
   notify(ScrollNotificationKind::Update, delta);
 }
 

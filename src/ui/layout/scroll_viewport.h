@@ -53,6 +53,10 @@ class ScrollViewport : public QQuickItem {
   // Shows the content's hosts that can be seen through the window and hides the rest.
   void cull();
 
+ Q_SIGNALS:
+  // The content moved (an app bar over it shows whether content lies under it).
+  void offsetChanged(double offset);
+
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

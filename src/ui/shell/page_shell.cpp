@@ -24,6 +24,13 @@ PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow
   });
   pageMedia_ = std::make_unique<PageMedia>(area, store, window);
   if (window) windowMedia_ = std::make_unique<WindowMedia>(*window, store);
+  if (window && window->window()) {
+    // Lifecycle changes before registration have no one to hear them.
+    lifecycle_ = std::make_unique<AppLifecycle>(*window->window(), [this](const std::string& transition) {
+      if (services_.store().state().isRegistered)
+        services_.server().triggerControlEvent("page", "app_lifecycle_state_change", transition);
+    });
+  }
   onPageChanged();
   // The desktop's initial route; the first route starts registration and the connection.
   setRoute("/");

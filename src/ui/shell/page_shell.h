@@ -1,8 +1,8 @@
 #pragma once
 // PageShell: what the page does for the session, independent of how controls are drawn —
 // it reports the initial route "/" (which starts registration), follows the page's "route"
-// property, keeps the desktop window in line with the page's window properties, and runs the
-// page-media and window watchers.
+// property, keeps the desktop window in line with the page's window properties, runs the
+// page-media and window watchers, and reports the application's lifecycle.
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -10,6 +10,7 @@
 
 #include "core/window/window_update.h"
 #include "ui/element/element_tree.h"
+#include "ui/shell/app_lifecycle.h"
 #include "ui/shell/dorvo_app_services.h"
 #include "ui/shell/page_media.h"
 #include "ui/window/desktop_window.h"
@@ -44,6 +45,7 @@ class PageShell : public QObject {
   std::unique_ptr<ElementTree> elements_;
   std::unique_ptr<PageMedia> pageMedia_;
   std::unique_ptr<WindowMedia> windowMedia_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
   int subscription_ = 0;
 };
 

@@ -45,6 +45,7 @@ std::vector<Row> toggleRows();
 std::vector<Row> buttonsRows();
 std::vector<Row> textInputRows();
 std::vector<Row> wrapperRows();
+std::vector<Row> scaffoldRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

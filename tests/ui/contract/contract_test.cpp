@@ -26,7 +26,7 @@ std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
   for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::gesturesRows,
                       contract::semanticsRows, contract::toggleRows, contract::buttonsRows, contract::textInputRows,
-                      contract::wrapperRows})
+                      contract::wrapperRows, contract::scaffoldRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }

@@ -48,8 +48,10 @@ void ScrollableWrapper::unmount(Element&) {
   if (viewport_) viewport_->onNotification = nullptr;
 }
 
+ControlHost* ScrollableWrapper::hostOf(Element& element) const { return host_ ? host_ : element.host(); }
+
 void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMode mode, Axis axis) {
-  ControlHost* host = element.host();
+  ControlHost* host = hostOf(element);
   if (mode == ScrollMode::None) {
     if (viewport_) {
       host->setChildContainer(nullptr);
@@ -86,7 +88,8 @@ void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMo
   host->markNeedsLayout();
 }
 
-void ScrollableWrapper::update(Element& element, ScrollLayout& layout, Axis axis) {
+void ScrollableWrapper::update(Element& element, ScrollLayout& layout, Axis axis, ControlHost* host) {
+  host_ = host;
   const Control& c = element.control();
   const ScrollMode mode = parseScrollMode(c);
   if (mode != mode_ || (viewport_ && (viewport_->axis() != axis || element.services().platform() != platform_)))
@@ -106,7 +109,7 @@ void ScrollableWrapper::update(Element& element, ScrollLayout& layout, Axis axis
     layout.runAfterLayout([vp] {
       if (vp) vp->animateTo(vp->maxExtent(), 1000, Curve::Ease);
     });
-    element.host()->markNeedsLayout();
+    hostOf(element)->markNeedsLayout();
     return;
   }
   const auto method = c.attrString("method");
@@ -144,7 +147,7 @@ void ScrollableWrapper::runMethod(Element& element, ScrollLayout& layout, const 
   } else {
     return;
   }
-  element.host()->markNeedsLayout();
+  hostOf(element)->markNeedsLayout();
 }
 
 }  // namespace dorvo

@@ -20,8 +20,9 @@ ScrollMode parseScrollMode(const Control& control);
 class ScrollableWrapper {
  public:
   ~ScrollableWrapper();
-  // Applies the element's current control. `axis` is the scroll axis.
-  void update(Element& element, ScrollLayout& layout, Axis axis);
+  // Applies the element's current control. `axis` is the scroll axis. `host` is the host whose
+  // children scroll: the element's own (null), or a part inside it (a scaffold's body).
+  void update(Element& element, ScrollLayout& layout, Axis axis, ControlHost* host = nullptr);
   void unmount(Element& element);
 
   ScrollViewport* viewport() const { return viewport_; }
@@ -32,7 +33,10 @@ class ScrollableWrapper {
   void setMode(Element& element, ScrollLayout& layout, ScrollMode mode, Axis axis);
   void runMethod(Element& element, ScrollLayout& layout, const std::string& text);
 
+  ControlHost* hostOf(Element& element) const;
+
   QPointer<ScrollViewport> viewport_;
+  ControlHost* host_ = nullptr;  // null: the element's own
   ScrollMode mode_ = ScrollMode::None;
   TargetPlatform platform_ = kHostPlatform;
   std::string lastMethod_;

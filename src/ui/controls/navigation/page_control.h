@@ -1,7 +1,9 @@
 #pragma once
-// PageControl ("page"): the root of the tree. It shows its top view (the last visible child that
-// is not the overlay) filling the window on the theme's surface colour, is the outermost focus
-// scope, and — once "onKeyboardEvent" has been true — reports every key press to the server.
+// PageControl ("page"): the root of the tree. Its visible children other than the overlay are
+// the navigator's stack of views (the top one shown, filling the window on the theme's surface
+// colour); it is the outermost focus scope, and — once "onKeyboardEvent" has been true — reports
+// every key press to the server. It loads the user fonts of "fonts" and applies the locale of
+// "localeConfiguration".
 #include <memory>
 
 #include "ui/element/control_behaviour.h"
@@ -10,6 +12,7 @@
 namespace dorvo {
 
 class KeyboardEvents;
+class Navigator;
 
 class PageControl : public ControlBehaviour {
  public:
@@ -19,10 +22,17 @@ class PageControl : public ControlBehaviour {
   void update(Element& element, const UpdateReason& reason) override;
   std::vector<std::string> childIds(const Element& element, const AppState& state) const override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
+  void childrenChanged(Element& element) override;
+  void unmount(Element& element) override;
+
+  Navigator* navigator() const { return navigator_.get(); }
 
  private:
+  static void applyLocale(const Control& page);
+
   Skin background_;
   std::unique_ptr<KeyboardEvents> keyboard_;
+  std::unique_ptr<Navigator> navigator_;
 };
 
 }  // namespace dorvo

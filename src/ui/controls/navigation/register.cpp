@@ -1,6 +1,9 @@
-// The navigation family: the page and its views.
+// The navigation family: the page and its views, the pagelet, and the bars of a scaffold.
 #include "ui/controls/families.h"
+#include "ui/controls/navigation/app_bar_control.h"
+#include "ui/controls/navigation/bottom_app_bar_control.h"
 #include "ui/controls/navigation/page_control.h"
+#include "ui/controls/navigation/pagelet_control.h"
 #include "ui/controls/navigation/view_control.h"
 
 namespace dorvo {
@@ -8,8 +11,14 @@ namespace dorvo {
 void registerNavigationControls(ControlRegistry& r) {
   const auto F = ControlFamily::Navigation;
   const auto None = DecorationChain::None;
+  const auto C = DecorationChain::Constrained;
   r.add({"page", F, makeControl<PageControl>, None, kPositionsChildren});
-  r.add({"view", F, makeControl<ViewControl>, None, kFlexParent, kPlatformFact});
+  // Views and pagelets read their parts' properties (a drawer's "open").
+  r.add({"view", F, makeControl<ViewControl>, None, kFlexParent | kReadsChildren, kPlatformFact});
+  r.add({"pagelet", F, makeControl<PageletControl>, C, kReadsChildren, kPlatformFact});
+  r.add({"appbar", F, makeControl<AppBarControl>, None, 0, kPlatformFact});
+  r.add({"cupertinoappbar", F, makeControl<CupertinoAppBarControl>, None, kCupertinoType});
+  r.add({"bottomappbar", F, makeControl<BottomAppBarControl>, C});
 }
 
 }  // namespace dorvo

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ui/layout/scroll_layout.h"
+#include "ui/controls/navigation/view_control.h"
 #include "ui/ui_fixture.h"
 
 using namespace dorvo;
@@ -33,7 +34,10 @@ class LayoutControlsTest : public uitest::UiFixture {
 
   QRectF rect(const std::string& id) const { return host(id)->mapRectToItem(root, QRectF(QPointF(), host(id)->size())); }
   ScrollViewport* viewport(const std::string& id) const {
-    auto* layout = dynamic_cast<ScrollLayout*>(host(id)->layoutStrategy());
+    // A view scrolls its scaffold's body.
+    ControlHost* h = host(id);
+    if (auto* view = dynamic_cast<ViewControl*>(element(id)->behaviour())) h = view->scaffold().body();
+    auto* layout = dynamic_cast<ScrollLayout*>(h->layoutStrategy());
     return layout ? layout->viewport() : nullptr;
   }
   std::vector<uitest::RecordingBackend::Event> eventsNamed(const std::string& name) const {

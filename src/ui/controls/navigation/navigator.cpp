@@ -1,0 +1,158 @@
+#include "ui/controls/navigation/navigator.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "ui/controls/navigation/view_control.h"
+#include "ui/element/element.h"
+
+namespace dorvo {
+namespace {
+
+// The page's views in the state, bottom first (the overlay holder is no view).
+std::vector<std::string> pageViews(const Element& page) {
+  const AppState& state = page.services().state();
+  std::vector<std::string> ids;
+  for (const std::string& id : visibleChildIds(page.control(), state))
+    if (state.control(id)->type != "offstage") ids.push_back(id);
+  return ids;
+}
+
+bool slidesFromEnd(TargetPlatform platform) {
+  return platform == TargetPlatform::IOS || platform == TargetPlatform::MacOS;
+}
+
+}  // namespace
+
+bool viewCanPop(const Element& view) {
+  const Element* page = view.parent();
+  if (!page || !dynamic_cast<const ViewControl*>(view.behaviour())) return false;
+  const auto ids = pageViews(*page);
+  const auto it = std::find(ids.begin(), ids.end(), view.id());
+  return it != ids.end() && it != ids.begin();
+}
+
+std::string viewRouteOf(const Element& view) {
+  const auto route = view.control().attrString("route");
+  return route && !route->empty() ? *route : view.id();
+}
+
+void requestViewPop(const Element& view) {
+  if (const Element* page = view.parent()) page->emit("view_pop", viewRouteOf(view));
+}
+
+QSizeF NavigatorLayout::measure(ControlHost& host, const BoxConstraints& c) {
+  const QSizeF size = c.biggest();
+  for (ControlHost* child : host.childHosts())
+    if (!child->isHidden()) child->measure(BoxConstraints::tight(size));
+  return size;
+}
+
+void NavigatorLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size) {
+  if (QQuickItem* content = host.content()) content->setSize(size);
+  const auto& children = host.childHosts();
+  for (size_t i = 0; i < children.size(); ++i) {
+    ControlHost* child = children[i];
+    const bool top = i + 1 == children.size();
+    child->setHidden(!top && child != covered);
+    if (child->isHidden()) continue;
+    child->measure(BoxConstraints::tight(size));
+    const QPointF offset = child == entering ? enteringOffset : QPointF();
+    child->arrange(QRectF(offset, size));
+    child->setOpacity(child == entering ? enteringOpacity : 1.0);
+  }
+}
+
+Navigator::Navigator(Element& page) : page_(page) {
+  transition_.setDuration(kTransitionMs);
+  transition_.setStartValue(0.0);
+  transition_.setEndValue(1.0);
+  connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { step(v.toDouble()); });
+  connect(&transition_, &QVariantAnimation::finished, this, [this] { finishTransition(); });
+  page.host()->installEventFilter(this);
+}
+
+Navigator::~Navigator() {
+  transition_.stop();
+  if (page_.host()) page_.host()->removeEventFilter(this);
+}
+
+NavigatorLayout* Navigator::createLayout() {
+  layout_ = new NavigatorLayout();
+  return layout_;
+}
+
+Element* Navigator::topView() const {
+  return page_.children().empty() ? nullptr : page_.children().back();
+}
+
+void Navigator::viewsChanged() {
+  std::vector<std::string> ids;
+  for (Element* child : page_.children()) ids.push_back(child->id());
+  const bool pushed = built_ && !ids.empty() && std::find(ids_.begin(), ids_.end(), ids.back()) == ids_.end() &&
+                      ids.size() > 1;
+  ids_ = ids;
+  if (!ids.empty()) built_ = true;
+  if (!pushed) {
+    // A pop or a replacement shows the new top at once.
+    Element* top = topView();
+    if (isTransitioning() && (!top || layout_->entering != top->host())) finishTransition();
+    return;
+  }
+  transition_.stop();
+  const auto& children = page_.children();
+  layout_->entering = children.back()->host();
+  layout_->covered = children[children.size() - 2]->host();
+  // Drawn away from its place while it enters: culling must not judge it by its rectangle.
+  layout_->entering->setTransformed(true);
+  step(0);
+  transition_.setEasingCurve(slidesFromEnd(page_.services().platform()) ? QEasingCurve::OutCubic
+                                                                          : QEasingCurve::OutQuart);
+  transition_.start();
+}
+
+void Navigator::finishTransition() {
+  transition_.stop();
+  if (layout_->entering) layout_->entering->setTransformed(false);
+  layout_->entering = nullptr;
+  layout_->covered = nullptr;
+  page_.host()->markNeedsLayout();
+}
+
+// The entering view's place and opacity at time t (0..1, eased): it slides in from the end edge,
+// or rises a quarter of the height while fading in.
+void Navigator::step(double t) {
+  ControlHost* entering = layout_->entering;
+  if (!entering) return;
+  const QSizeF size = page_.host()->size();
+  if (slidesFromEnd(page_.services().platform())) {
+    const double dx = (1 - t) * size.width();
+    layout_->enteringOffset = QPointF(page_.rightToLeft() ? -dx : dx, 0);
+    layout_->enteringOpacity = 1;
+  } else {
+    layout_->enteringOffset = QPointF(0, (1 - t) * size.height() * 0.25);
+    layout_->enteringOpacity = t;
+  }
+  // Moved directly: a transition frame needs no layout pass.
+  entering->setPosition(layout_->enteringOffset);
+  entering->setOpacity(layout_->enteringOpacity);
+}
+
+// Keys no control inside the page took: Escape closes the top view's open drawer or pops the
+// view; Alt+Left pops it.
+bool Navigator::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const bool escape = key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+  const bool back = key.key() == Qt::Key_Left && key.modifiers() == Qt::AltModifier;
+  if (!escape && !back) return false;
+  Element* view = topView();
+  auto* behaviour = view ? dynamic_cast<ViewControl*>(view->behaviour()) : nullptr;
+  if (!behaviour) return false;
+  if (escape && behaviour->scaffold().dismissOpenDrawer()) return true;
+  if (!viewCanPop(*view)) return false;
+  requestViewPop(*view);
+  return true;
+}
+
+}  // namespace dorvo

@@ -1,0 +1,71 @@
+#pragma once
+// The page's navigator: the views of the page form a stack whose top is shown. A view pushed on
+// top enters with the platform's page transition (sliding in from the end edge on iOS and macOS,
+// fading up elsewhere) over 300 ms; the first views appear at once. The client never pops by
+// itself: the back button, Escape and Alt+Left ask the server with the page event "view_pop"
+// (the view's "route", else its id) and the view stays until the server removes it.
+#include <QObject>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <string>
+#include <vector>
+
+#include "core/model/target_platform.h"
+#include "ui/layout/control_host.h"
+#include "ui/layout/layout_strategy.h"
+
+namespace dorvo {
+
+class Element;
+
+// Whether a view lies above another one in its page's stack.
+bool viewCanPop(const Element& view);
+// Sends "view_pop" for `view` through its page.
+void requestViewPop(const Element& view);
+// The key a view is popped by: its "route", else its id.
+std::string viewRouteOf(const Element& view);
+
+// Places every view over the whole page; all but the top one (and, during a transition, the
+// one it covers) are hidden.
+class NavigatorLayout : public LayoutStrategy {
+ public:
+  QSizeF measure(ControlHost& host, const BoxConstraints& constraints) override;
+  void arrange(ControlHost& host, const BoxConstraints& constraints, QSizeF size) override;
+
+  // Where the entering view is drawn, as an offset from its place, and the view below it.
+  QPointer<ControlHost> entering, covered;
+  QPointF enteringOffset;
+  double enteringOpacity = 1;
+};
+
+class Navigator : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kTransitionMs = 300;
+
+  explicit Navigator(Element& page);
+  ~Navigator() override;
+
+  NavigatorLayout* createLayout();
+  // The views were reconciled: a new top view enters with the transition.
+  void viewsChanged();
+  bool isTransitioning() const { return transition_.state() == QAbstractAnimation::Running; }
+  // Jumps a running transition to its end.
+  void finishTransition();
+  // The top view's element (null without views).
+  Element* topView() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void step(double t);
+
+  Element& page_;
+  NavigatorLayout* layout_ = nullptr;
+  std::vector<std::string> ids_;  // the views at the last change, bottom first
+  bool built_ = false;            // views were shown once: later pushes are animated
+  QVariantAnimation transition_;
+};
+
+}  // namespace dorvo
