@@ -124,10 +124,15 @@ struct Scene {
   }
   // Loads the page, lays it out and renders one frame.
   void load(int count, Kind kind, int spacing = 0) {
+    mount(count, kind, spacing);
+    frame();
+  }
+  // The page's elements and items, laid out; no frame yet.
+  void mount(int count, Kind kind, int spacing = 0) {
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind, spacing), false, std::nullopt}});
     tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
     tree->mountRoot(root);
-    frame();
+    root->layoutNow();
   }
   void frame() {
     root->layoutNow();
@@ -192,13 +197,18 @@ void BM_CostPerShadowedContainer(benchmark::State& state) {
 // in sight (10 columns of 25 in a 1600 × 1000 window), from the store's page to the first rendered
 // frame. How to read it:
 //   ms_per_button   median over the rounds of (button page's time − text page's time) / 250;
-//   KiB_per_button  the same for the heap bytes the page holds once rendered (mallinfo2: what is
-//                   allocated and not freed, scene-graph geometry included): it counts objects, not
-//                   the pages the allocator happens to keep, so it is steady from run to run;
-//   rss_KiB_per_button  the same from the resident set, comparable to the whole-process peers
-//                   benchmark but noisy (freed memory reused, pages touched in bulk);
-//   ms_spread, KiB_spread  the highest minus the lowest round: a spread near the median means the
-//                   machine was busy — run again.
+//   KiB_per_button  the same for the heap bytes the page's objects hold once mounted and laid out,
+//                   before its first frame (mallinfo2: allocated and not freed) — elements, hosts,
+//                   skins, QML bindings, text layouts: it counts objects, not the pages the
+//                   allocator happens to keep, so it is steady from run to run (spread under 1);
+//   frame_KiB_per_button  the heap the first frame adds and keeps (scene-graph nodes and geometry,
+//                   the renderer's batches and the software rasteriser's buffers, which grow with
+//                   the triangles in sight): steady too, but it depends on the renderer;
+//   rss_KiB_per_button  the resident set after the frame, comparable to the whole-process peers
+//                   benchmark (bench/peers, where most of the 1,000 buttons are out of sight) but
+//                   noisy: freed memory reused, pages touched in bulk;
+//   ms_spread, KiB_spread, frame_KiB_spread  the highest minus the lowest round: a time spread
+//                   near the median means the machine was busy (other builds) — run again.
 // Each round makes both pages in fresh windows sharing one warm engine (as an app's pages do),
 // the order alternating so that neither page always comes first; both stay alive until both are
 // measured, so that neither reuses the other's freed memory.
@@ -214,16 +224,18 @@ void BM_FirstFrameButtons(benchmark::State& state) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   struct Cost {
-    double ms, heapKiB, rssKiB;
+    double ms, heapKiB, frameKiB, rssKiB;
   };
   auto measure = [count](Scene& scene, Kind kind) {
     const double heapBefore = heapKiB(), rssBefore = residentMiB();
     const auto start = std::chrono::steady_clock::now();
-    scene.load(count, kind);
+    scene.mount(count, kind);
+    const double heapMounted = heapKiB();
+    scene.frame();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return Cost{took.count(), heapKiB() - heapBefore, (residentMiB() - rssBefore) * 1024.0};
+    return Cost{took.count(), heapMounted - heapBefore, heapKiB() - heapMounted, (residentMiB() - rssBefore) * 1024.0};
   };
-  std::vector<double> ms, kib, rss;
+  std::vector<double> ms, kib, frameKib, rss;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       Cost text{}, button{};
@@ -240,14 +252,20 @@ void BM_FirstFrameButtons(benchmark::State& state) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       ms.push_back((button.ms - text.ms) / count);
       kib.push_back((button.heapKiB - text.heapKiB) / count);
+      frameKib.push_back((button.frameKiB - text.frameKiB) / count);
       rss.push_back((button.rssKiB - text.rssKiB) / count);
     }
   }
+  auto spread = [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
   state.counters["ms_per_button"] = median(ms);
   state.counters["KiB_per_button"] = median(kib);
+  state.counters["frame_KiB_per_button"] = median(frameKib);
   state.counters["rss_KiB_per_button"] = median(rss);
-  state.counters["ms_spread"] = *std::max_element(ms.begin(), ms.end()) - *std::min_element(ms.begin(), ms.end());
-  state.counters["KiB_spread"] = *std::max_element(kib.begin(), kib.end()) - *std::min_element(kib.begin(), kib.end());
+  state.counters["ms_spread"] = spread(ms);
+  state.counters["KiB_spread"] = spread(kib);
+  state.counters["frame_KiB_spread"] = spread(frameKib);
 }
 
 // One text's value changes; the time runs until the next frame is rendered.
