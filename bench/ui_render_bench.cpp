@@ -10,10 +10,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
@@ -31,6 +34,19 @@ double residentMiB() {
   long size = 0, resident = 0;
   statm >> size >> resident;
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The bytes the heap has handed out and not taken back (all arenas, small blocks and mapped large
+// ones): what the program holds, free of the pages the allocator keeps or returns on its own schedule.
+double heapKiB() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / 1024.0;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct NullBackend : DorvoControlBackend {
@@ -60,7 +76,9 @@ SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
   for (int k = 0; k < columns; ++k) {
     std::string ids;
     const int first = k * count / columns, last = (k + 1) * count / columns;
-    for (int i = first; i < last; ++i) ids += (i > first ? ",\"" : "\"") + std::string(kind == Kind::Texts ? "t" : "b") + std::to_string(i) + "\"";
+    // A column lists the containers, or the texts or buttons themselves.
+    const std::string prefix = kind == Kind::Containers ? "b" : "t";
+    for (int i = first; i < last; ++i) ids += (i > first ? ",\"" : "\"") + prefix + std::to_string(i) + "\"";
     add(R"({"i":"c)" + std::to_string(k) + R"(","p":"r","t":"column","spacing":")" + std::to_string(spacing) + R"(","c":[)" + ids + "]}");
     for (int i = first; i < last; ++i) {
       const std::string t = "t" + std::to_string(i), parent = "c" + std::to_string(k);
@@ -84,12 +102,15 @@ SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
 struct Scene {
   Store store{Ports{}};
   NullBackend backend;
-  QQmlEngine engine;
+  std::unique_ptr<QQmlEngine> ownEngine;
+  QQmlEngine& engine;
   QQuickWindow window;
   LayoutRoot* root = nullptr;
   std::unique_ptr<ElementTree> tree;
 
-  explicit Scene(QSize size = QSize(800, 600)) {
+  // A scene with an engine of its own, or sharing `shared` (whose components are loaded already).
+  explicit Scene(QSize size = QSize(800, 600), QQmlEngine* shared = nullptr)
+      : ownEngine(shared ? nullptr : std::make_unique<QQmlEngine>()), engine(shared ? *shared : *ownEngine) {
     window.resize(size);
     root = new LayoutRoot(window.contentItem());
     root->setSize(size);
@@ -103,10 +124,15 @@ struct Scene {
   }
   // Loads the page, lays it out and renders one frame.
   void load(int count, Kind kind, int spacing = 0) {
+    mount(count, kind, spacing);
+    frame();
+  }
+  // The page's elements and items, laid out; no frame yet.
+  void mount(int count, Kind kind, int spacing = 0) {
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind, spacing), false, std::nullopt}});
     tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
     tree->mountRoot(root);
-    frame();
+    root->layoutNow();
   }
   void frame() {
     root->layoutNow();
@@ -168,31 +194,78 @@ void BM_CostPerShadowedContainer(benchmark::State& state) {
 
 // What an elevated button with an icon and a label (the shared skin, its state layer and its
 // elevation shadows) adds to a bare text: a page of 250 buttons against a page of 250 texts, all
-// in sight (10 columns of 25 in a 1600 × 1000 window), both kept alive.
+// in sight (10 columns of 25 in a 1600 × 1000 window), from the store's page to the first rendered
+// frame. How to read it:
+//   ms_per_button   median over the rounds of (button page's time − text page's time) / 250;
+//   KiB_per_button  the same for the heap bytes the page's objects hold once mounted and laid out,
+//                   before its first frame (mallinfo2: allocated and not freed) — elements, hosts,
+//                   skins, QML bindings, text layouts: it counts objects, not the pages the
+//                   allocator happens to keep, so it is steady from run to run (spread under 1);
+//   frame_KiB_per_button  the heap the first frame adds and keeps (scene-graph nodes and geometry,
+//                   the renderer's batches and the software rasteriser's buffers, which grow with
+//                   the triangles in sight): steady too, but it depends on the renderer;
+//   rss_KiB_per_button  the resident set after the frame, comparable to the whole-process peers
+//                   benchmark (bench/peers, where most of the 1,000 buttons are out of sight) but
+//                   noisy: freed memory reused, pages touched in bulk;
+//   ms_spread, KiB_spread, frame_KiB_spread  the highest minus the lowest round: a time spread
+//                   near the median means the machine was busy (other builds) — run again.
+// Each round makes both pages in fresh windows sharing one warm engine (as an app's pages do),
+// the order alternating so that neither page always comes first; both stay alive until both are
+// measured, so that neither reuses the other's freed memory.
 void BM_FirstFrameButtons(benchmark::State& state) {
   const int count = int(state.range(0));
-  double msPerButton = 0, kibPerButton = 0;
-  // First uses (skin components, fonts, glyph caches) are part of neither page's cost; the warm
-  // scenes stay alive so that neither page reuses the memory they would free.
-  Scene warmButtons(QSize(400, 300)), warmTexts(QSize(400, 300));
-  warmButtons.load(20, Kind::Buttons);
-  warmTexts.load(20, Kind::Texts);
-  for (auto _ : state) {
-    auto measure = [count](Scene& scene, Kind kind) {
-      const double before = residentMiB();
-      const auto start = std::chrono::steady_clock::now();
-      scene.load(count, kind);
-      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-      return std::pair{took.count(), residentMiB() - before};
-    };
-    Scene texts(QSize(1600, 1000)), buttons(QSize(1600, 1000));
-    const auto [textMs, textMiB] = measure(texts, Kind::Texts);
-    const auto [buttonMs, buttonMiB] = measure(buttons, Kind::Buttons);
-    msPerButton += (buttonMs - textMs) / count;
-    kibPerButton += (buttonMiB - textMiB) * 1024.0 / count;
+  constexpr int kRounds = 7;
+  QQmlEngine engine;
+  // First uses (skin components, fonts, glyph caches) are part of neither page's cost.
+  {
+    Scene warmButtons(QSize(400, 300), &engine), warmTexts(QSize(400, 300), &engine);
+    warmButtons.load(20, Kind::Buttons);
+    warmTexts.load(20, Kind::Texts);
   }
-  state.counters["ms_per_button"] = msPerButton / double(state.iterations());
-  state.counters["KiB_per_button"] = kibPerButton / double(state.iterations());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  struct Cost {
+    double ms, heapKiB, frameKiB, rssKiB;
+  };
+  auto measure = [count](Scene& scene, Kind kind) {
+    const double heapBefore = heapKiB(), rssBefore = residentMiB();
+    const auto start = std::chrono::steady_clock::now();
+    scene.mount(count, kind);
+    const double heapMounted = heapKiB();
+    scene.frame();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return Cost{took.count(), heapMounted - heapBefore, heapKiB() - heapMounted, (residentMiB() - rssBefore) * 1024.0};
+  };
+  std::vector<double> ms, kib, frameKib, rss;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      Cost text{}, button{};
+      {
+        Scene texts(QSize(1600, 1000), &engine), buttons(QSize(1600, 1000), &engine);
+        if (round % 2) {
+          button = measure(buttons, Kind::Buttons);
+          text = measure(texts, Kind::Texts);
+        } else {
+          text = measure(texts, Kind::Texts);
+          button = measure(buttons, Kind::Buttons);
+        }
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ms.push_back((button.ms - text.ms) / count);
+      kib.push_back((button.heapKiB - text.heapKiB) / count);
+      frameKib.push_back((button.frameKiB - text.frameKiB) / count);
+      rss.push_back((button.rssKiB - text.rssKiB) / count);
+    }
+  }
+  auto spread = [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+  };
+  state.counters["ms_per_button"] = median(ms);
+  state.counters["KiB_per_button"] = median(kib);
+  state.counters["frame_KiB_per_button"] = median(frameKib);
+  state.counters["rss_KiB_per_button"] = median(rss);
+  state.counters["ms_spread"] = spread(ms);
+  state.counters["KiB_spread"] = spread(kib);
+  state.counters["frame_KiB_spread"] = spread(frameKib);
 }
 
 // One text's value changes; the time runs until the next frame is rendered.
@@ -242,7 +315,7 @@ void BM_RelistAfterAppend(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameTexts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstFrameContainers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CostPerShadowedContainer)->Arg(10)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_FirstFrameButtons)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_FirstFrameButtons)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneTextChange)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RelistAfterAppend)->Arg(100)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

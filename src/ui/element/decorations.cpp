@@ -111,13 +111,31 @@ void ImplicitAnimation::setTarget(const QVariant& current, const QVariant& targe
   animation_.start();
 }
 
+QQuickItem* showTooltipUnder(const Element& element, QQuickItem& anchor, const QString& text) {
+  QQuickWindow* window = anchor.window();
+  if (!window) return nullptr;
+  Skin skin;
+  try {
+    skin = element.createSkin(kTooltip, [&text](const Skin& s) { s.set(kTooltipText, text); });
+  } catch (const SkinError&) {
+    return nullptr;  // late, from a timer: there is no error box to show it in
+  }
+  QQuickItem* tooltip = skin.item();
+  tooltip->setParentItem(window->contentItem());
+  tooltip->setZ(1e6);
+  tooltip->setSize(QSizeF(tooltip->implicitWidth(), tooltip->implicitHeight()));
+  const QRectF r = anchor.mapRectToScene(QRectF(0, 0, anchor.width(), anchor.height()));
+  double x = r.center().x() - tooltip->width() / 2, y = r.bottom() + 4;
+  if (y + tooltip->height() > window->height()) y = r.top() - 4 - tooltip->height();
+  x = std::clamp(x, 0.0, std::max(0.0, window->width() - tooltip->width()));
+  tooltip->setPosition(QPointF(x, std::max(0.0, y)));
+  tooltip->setVisible(true);
+  return tooltip;
+}
+
 // ---- Decorations -----------------------------------------------------------------------------
 
-Decorations::Decorations(Element& element) : element_(element), host_(element.host()) {
-  tooltipTimer_.setSingleShot(true);
-  tooltipTimer_.setInterval(kTooltipDelayMs);
-  connect(&tooltipTimer_, &QTimer::timeout, this, &Decorations::showTooltip);
-}
+Decorations::Decorations(Element& element) : element_(element), host_(element.host()) {}
 
 Decorations::~Decorations() {
   hideTooltip();
@@ -161,6 +179,8 @@ DecorationTransform& Decorations::transform() {
 void Decorations::applyOpacity(const Control& c, bool first) {
   const auto animation = parseAnimation(c, "animateOpacity");
   const double target = clampedReal(c.attrDouble("opacity", 1.0), 0.0, 1.0, 1.0);
+  // Most controls never change their opacity: the animation is made for the first change.
+  if (!opacity_ && target == host_->opacity()) return;
   if (!opacity_)
     opacity_ = std::make_unique<ImplicitAnimation>([h = host_](const QVariant& v) { h->setOpacity(v.toDouble()); },
                                                    [this] { animationEnded("opacity"); }, nullptr);
@@ -187,37 +207,28 @@ void Decorations::applyTooltip(const Control& c) {
 
 void Decorations::hoverChanged() {
   if (tooltipArea_ && tooltipArea_->isHovered()) {
-    tooltipTimer_.start();
+    if (!tooltipTimer_) {
+      tooltipTimer_ = std::make_unique<QTimer>();
+      tooltipTimer_->setSingleShot(true);
+      tooltipTimer_->setInterval(kTooltipDelayMs);
+      connect(tooltipTimer_.get(), &QTimer::timeout, this, &Decorations::showTooltip);
+    }
+    tooltipTimer_->start();
   } else {
     hideTooltip();
   }
 }
 
 void Decorations::showTooltip() {
-  QQuickWindow* window = host_->window();
-  if (!window || tooltipText_.isEmpty()) return;
-  Skin tooltip;
-  try {
-    tooltip = element_.createSkin(kTooltip, [this](const Skin& skin) { skin.set(kTooltipText, tooltipText_); });
-  } catch (const SkinError&) {
-    return;  // late, from a timer: there is no error box to show it in
-  }
+  if (tooltipText_.isEmpty()) return;
+  QQuickItem* tooltip = showTooltipUnder(element_, *host_, tooltipText_);
+  if (!tooltip) return;
   delete tooltip_.data();
-  tooltip_ = tooltip.item();
-  tooltip_->setParentItem(window->contentItem());
-  tooltip_->setZ(1e6);
-  tooltip_->setSize(QSizeF(tooltip_->implicitWidth(), tooltip_->implicitHeight()));
-  // Centred under the control, kept inside the window.
-  const QRectF r = host_->mapRectToScene(QRectF(0, 0, host_->width(), host_->height()));
-  double x = r.center().x() - tooltip_->width() / 2, y = r.bottom() + 4;
-  if (y + tooltip_->height() > window->height()) y = r.top() - 4 - tooltip_->height();
-  x = std::clamp(x, 0.0, std::max(0.0, window->width() - tooltip_->width()));
-  tooltip_->setPosition(QPointF(x, std::max(0.0, y)));
-  tooltip_->setVisible(true);
+  tooltip_ = tooltip;
 }
 
 void Decorations::hideTooltip() {
-  tooltipTimer_.stop();
+  if (tooltipTimer_) tooltipTimer_->stop();
   if (tooltip_) {
     tooltip_->setParentItem(nullptr);
     delete tooltip_.data();

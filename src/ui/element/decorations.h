@@ -62,7 +62,13 @@ class ImplicitAnimation : public QObject {
   QVariantAnimation animation_;
 };
 
-// The decoration state of one element.
+// A tooltip showing `text` centred under `anchor` (above it when there is no room below), kept
+// inside the window, made from the element's skins; nullptr when the anchor is in no window or
+// the skin fails. The caller deletes it.
+QQuickItem* showTooltipUnder(const Element& element, QQuickItem& anchor, const QString& text);
+
+// The decoration state of one element. What only some controls need (animations, the tooltip's
+// timer and hover watcher) is made the first time it is needed.
 class Decorations : public QObject {
   Q_OBJECT
  public:
@@ -93,7 +99,7 @@ class Decorations : public QObject {
   std::unique_ptr<ImplicitAnimation> opacity_, rotation_, scale_, offset_, position_;
   LayoutParams positionFrom_, positionTo_;
   QString tooltipText_;
-  QTimer tooltipTimer_;
+  std::unique_ptr<QTimer> tooltipTimer_;
   QPointer<QQuickItem> tooltip_;
   QPointer<HoverWatcher> tooltipArea_;  // watches hover over the host
 };

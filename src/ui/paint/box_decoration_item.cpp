@@ -123,8 +123,11 @@ void addShadow(ColoredMesh& mesh, const BoxOutline& shape, double blurRadius, QC
                                 : 1.0;
   static constexpr double kSteps[] = {-2.2, -1, 0, 1, 2.2};
   const double deepest = std::max(0.0, std::min(r.width(), r.height()) / 2 - 0.5);
-  // The faint outer rings need no finer corners than the edge's.
-  const int segments = cornerSegments(inflateRadii(shape.radii, sigma));
+  // The faint outer rings need no finer corners than the edge's, and a blur of a pixel or more
+  // hides corners of half as many segments (each chord strays a fraction of a pixel from the arc,
+  // well inside the blur): the shadows are most of a raised box's triangles.
+  const int edgeSegments = cornerSegments(inflateRadii(shape.radii, sigma));
+  const int segments = sigma >= 1 ? std::max(2, (edgeSegments + 1) / 2) : edgeSegments;
   const double alpha = colour.alphaF();
   int previous = -1, n = 0;
   for (double step : kSteps) {

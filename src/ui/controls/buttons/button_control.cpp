@@ -7,6 +7,7 @@
 #include "core/model/child_slots.h"
 #include "ui/controls/buttons/button_layout.h"
 #include "ui/controls/content/icon_fonts.h"
+#include "ui/element/decorations.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
 
@@ -17,14 +18,14 @@ namespace {
 enum ButtonSkinProperty {
   kText, kFont, kIconGlyph, kIconFamily, kIconSize, kIconColor, kLabelColor, kShowsRow, kBgColor, kRadius,
   kFocusColor, kMinWidth, kMinHeight, kLeftPadding, kRightPadding, kTopPadding, kBottomPadding, kSpacing,
-  kEnabled, kTooltip, kHovered, kDown, kVisualFocus, kActiveFocus,
+  kEnabled, kHovered, kDown, kVisualFocus, kActiveFocus,
   kBorderColor, kBorderWidth, kElevation, kShadowColor, kOverlayColor,  // Material
   kPressedOpacity = kBorderColor,                                       // iOS style
 };
 #define DORVO_BUTTON_COMMON_PROPERTIES                                                                          \
   "text", "font", "iconGlyph", "iconFamily", "iconSize", "iconColor", "labelColor", "showsRow", "bgColor",      \
       "radius", "focusColor", "minWidth", "minHeight", "leftPadding", "rightPadding", "topPadding",              \
-      "bottomPadding", "spacing", "enabled", "tooltip", "hovered", "down", "visualFocus", "activeFocus"
+      "bottomPadding", "spacing", "enabled", "hovered", "down", "visualFocus", "activeFocus"
 enum ButtonSkinSignal { kClicked, kPressAndHold, kHoveredChanged, kDownChanged, kVisualFocusChanged, kActiveFocusChanged };
 #define DORVO_BUTTON_SIGNALS \
   {"clicked()", "pressAndHold()", "hoveredChanged()", "downChanged()", "visualFocusChanged()", "activeFocusChanged(bool)"}
@@ -58,6 +59,8 @@ bool sendsPointerEvents(ButtonKind kind) {
   return kind == ButtonKind::Elevated || kind == ButtonKind::Outlined || kind == ButtonKind::Text;
 }
 
+constexpr int kTooltipDelayMs = 800;
+
 }  // namespace
 
 // Forwards the skin's signals to the behaviour.
@@ -83,12 +86,19 @@ void ButtonControl::mount(Element& element) {
   ensureIconFontsLoaded();
   element_ = &element;
   design_ = designOf(element);
-  showSkin(element);
 }
 
+// The skin is made by the first update, its content and look written before it completes: its
+// texts are laid out and its bindings evaluated once, not again for every property.
 void ButtonControl::showSkin(Element& element) {
   const SkinType& type = design_ == Design::Cupertino ? kCupertinoButton : kMaterialButton;
-  skin_ = element.createSkin(type);
+  hideTooltip();
+  const ButtonLook look = lookFor(withOwnStates(WidgetStates{}));
+  skin_ = element.createSkin(type, [&](const Skin& skin) {
+    applyContent(skin, element, facts_);
+    applyLook(skin, look);
+  });
+  shownLook_ = look;
   element.host()->setContent(skin_.item());
   relay_ = std::make_unique<ButtonRelay>(*this);
   skin_.connect(kClicked, relay_.get(), slotOf<ButtonRelay>("onClicked()"));
@@ -114,6 +124,7 @@ std::unique_ptr<LayoutStrategy> ButtonControl::createLayout(Element&) {
 }
 
 void ButtonControl::unmount(Element&) {
+  hideTooltip();
   relay_.reset();
   layout_ = nullptr;
   element_ = nullptr;
@@ -165,81 +176,93 @@ ButtonFacts ButtonControl::factsOf(const Element& element) const {
 }
 
 void ButtonControl::update(Element& element, const UpdateReason& reason) {
-  if (reason.kind == UpdateReason::Kind::Children) return;
+  if (reason.kind == UpdateReason::Kind::Children && skin_) return;
   element_ = &element;
-  if (const Design design = designOf(element); design != design_) {
-    design_ = design;
-    showSkin(element);
-  }
+  const Design design = designOf(element);
+  const bool newSkin = !skin_ || design != design_;
+  design_ = design;
   const Control& c = element.control();
   const Theme& theme = element.theme();
   facts_ = factsOf(element);
   style_ = parseButtonStyle(&theme.colorScheme, c, buttonStyleDefaults(kind_, theme));
-  applyContent(element, facts_);
+  if (newSkin) showSkin(element);
+  else applyContent(skin_, element, facts_);
   connectLongPress(design_ == Design::Material && sendsPointerEvents(kind_) && c.attrBool("onLongPress", false) &&
                    !element.isDisabled());
   restyle();
   requestFocus(element, reason.isMounted());
 }
 
-void ButtonControl::applyContent(Element& element, const ButtonFacts& facts) {
+void ButtonControl::applyContent(const Skin& skin, Element& element, const ButtonFacts& facts) {
   const Control& c = element.control();
   const bool useSelected = facts.selected && !c.attrString("selectedIcon", "").empty();
   const auto glyph = facts.hasIcon ? parseIcon(c.attrString(useSelected ? "selectedIcon" : "icon", "")) : std::nullopt;
   const bool showsRow = !facts.showsContent;
-  skin_.set(kShowsRow, showsRow);
-  skin_.set(kText, showsRow && facts.hasText ? QString::fromStdString(c.attrString("text", "")) : QString());
-  skin_.set(kIconGlyph, showsRow && glyph ? iconGlyphText(*glyph) : QString());
-  skin_.set(kIconFamily, showsRow && glyph ? iconFontFamily(glyph->font) : QString());
+  skin.set(kShowsRow, showsRow);
+  skin.set(kText, showsRow && facts.hasText ? QString::fromStdString(c.attrString("text", "")) : QString());
+  skin.set(kIconGlyph, showsRow && glyph ? iconGlyphText(*glyph) : QString());
+  skin.set(kIconFamily, showsRow && glyph ? iconFontFamily(glyph->font) : QString());
+  skin.set(kEnabled, !element.isDisabled());
   const bool ownTooltip = element.spec() && element.spec()->has(kOwnTooltip);
-  skin_.set(kTooltip, ownTooltip ? QString::fromStdString(c.attrString("tooltip", "")) : QString());
-  skin_.set(kEnabled, !element.isDisabled());
+  const QString tooltip = ownTooltip ? QString::fromStdString(c.attrString("tooltip", "")) : QString();
+  if (tooltip != tooltip_) hideTooltip();
+  tooltip_ = tooltip;
+}
+
+WidgetStates ButtonControl::withOwnStates(WidgetStates states) const {
+  states.set(WidgetState::Disabled, element_->isDisabled());
+  states.set(WidgetState::Selected, facts_.selected);
+  return states;
+}
+
+ButtonLook ButtonControl::lookFor(WidgetStates states) const {
+  const Element& e = *element_;
+  return design_ == Design::Cupertino ? cupertinoButtonLook(facts_, e.control(), e.theme(), style_, states)
+                                      : materialButtonLook(kind_, facts_, e.control(), e.theme(), style_, states);
 }
 
 void ButtonControl::restyle() {
   if (!element_ || !skin_) return;
-  const Element& e = *element_;
   WidgetStates states;
   states.set(WidgetState::Hovered, skin_.get(kHovered).toBool());
   states.set(WidgetState::Pressed, skin_.get(kDown).toBool());
   states.set(WidgetState::Focused, skin_.get(kVisualFocus).toBool());
-  states.set(WidgetState::Disabled, e.isDisabled());
-  states.set(WidgetState::Selected, facts_.selected);
-  states_ = states;
-  const ButtonLook look = design_ == Design::Cupertino
-                              ? cupertinoButtonLook(facts_, e.control(), e.theme(), style_, states)
-                              : materialButtonLook(kind_, facts_, e.control(), e.theme(), style_, states);
+  states_ = withOwnStates(states);
+  const ButtonLook look = lookFor(states_);
   const QSizeF before(skin_.item()->implicitWidth(), skin_.item()->implicitHeight());
-  applyLook(look);
+  if (look != shownLook_) {
+    applyLook(skin_, look);
+    shownLook_ = look;
+  }
   const bool moved = layout_ && layout_->setGeometry(look.padding, QSizeF(look.minWidth, look.minHeight));
   const QSizeF after(skin_.item()->implicitWidth(), skin_.item()->implicitHeight());
-  if (moved || before != after) e.host()->markNeedsLayout();
+  if (moved || before != after) element_->host()->markNeedsLayout();
 }
 
-void ButtonControl::applyLook(const ButtonLook& l) {
-  skin_.set(kFont, l.font);
-  skin_.set(kIconSize, l.iconSize);
-  skin_.set(kIconColor, l.icon);
-  skin_.set(kLabelColor, l.foreground);
-  skin_.set(kBgColor, l.background);
-  skin_.set(kRadius, l.radius);
-  skin_.set(kFocusColor, l.focus);
-  skin_.set(kMinWidth, l.minWidth);
-  skin_.set(kMinHeight, l.minHeight);
-  skin_.set(kLeftPadding, l.padding.left);
-  skin_.set(kRightPadding, l.padding.right);
-  skin_.set(kTopPadding, l.padding.top);
-  skin_.set(kBottomPadding, l.padding.bottom);
-  skin_.set(kSpacing, l.spacing);
+void ButtonControl::applyLook(const Skin& skin, const ButtonLook& l) {
+  skin.set(kFont, l.font);
+  skin.set(kIconSize, l.iconSize);
+  skin.set(kIconColor, l.icon);
+  skin.set(kLabelColor, l.foreground);
+  skin.set(kBgColor, l.background);
+  skin.set(kRadius, l.radius);
+  skin.set(kFocusColor, l.focus);
+  skin.set(kMinWidth, l.minWidth);
+  skin.set(kMinHeight, l.minHeight);
+  skin.set(kLeftPadding, l.padding.left);
+  skin.set(kRightPadding, l.padding.right);
+  skin.set(kTopPadding, l.padding.top);
+  skin.set(kBottomPadding, l.padding.bottom);
+  skin.set(kSpacing, l.spacing);
   if (design_ == Design::Cupertino) {
-    skin_.set(kPressedOpacity, l.pressedOpacity);
+    skin.set(kPressedOpacity, l.pressedOpacity);
     return;
   }
-  skin_.set(kBorderColor, l.border);
-  skin_.set(kBorderWidth, l.borderWidth);
-  skin_.set(kElevation, l.elevation);
-  skin_.set(kShadowColor, l.shadow);
-  skin_.set(kOverlayColor, l.overlay);
+  skin.set(kBorderColor, l.border);
+  skin.set(kBorderWidth, l.borderWidth);
+  skin.set(kElevation, l.elevation);
+  skin.set(kShadowColor, l.shadow);
+  skin.set(kOverlayColor, l.overlay);
 }
 
 // The skin holds back its click after a long press only while something listens for the long
@@ -290,11 +313,33 @@ void ButtonControl::longPressed() {
 
 void ButtonControl::hoverChanged() {
   restyle();
+  if (states_.has(WidgetState::Hovered) && !tooltip_.isEmpty()) {
+    if (!tooltipTimer_) {
+      tooltipTimer_ = std::make_unique<QTimer>();
+      tooltipTimer_->setSingleShot(true);
+      tooltipTimer_->setInterval(kTooltipDelayMs);
+      QObject::connect(tooltipTimer_.get(), &QTimer::timeout, [this] { showTooltip(); });
+    }
+    tooltipTimer_->start();
+  } else {
+    hideTooltip();
+  }
   if (!element_ || element_->isDisabled() || design_ != Design::Material || !sendsPointerEvents(kind_)) return;
   const Control& c = element_->control();
   // The outlined button with an icon reports no hover.
   if (kind_ == ButtonKind::Outlined && facts_.hasIcon) return;
   if (c.attrBool("onHover", false)) element_->emit("hover", states_.has(WidgetState::Hovered) ? "true" : "false");
+}
+
+void ButtonControl::showTooltip() {
+  if (!element_ || !skin_ || tooltip_.isEmpty() || !states_.has(WidgetState::Hovered)) return;
+  delete tooltipItem_.data();
+  tooltipItem_ = showTooltipUnder(*element_, *skin_.item(), tooltip_);
+}
+
+void ButtonControl::hideTooltip() {
+  if (tooltipTimer_) tooltipTimer_->stop();
+  delete tooltipItem_.data();
 }
 
 void ButtonControl::focusChanged() {

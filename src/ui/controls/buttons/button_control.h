@@ -6,11 +6,13 @@
 // "content" child), sends "click" (after opening "url"), "long_press" and "hover" when subscribed,
 // "focus" and "blur", takes focus for "autofocus" and for each new "focus" value, and restyles the
 // skin when its interaction states change (hovered, pressed, focused), resolving the per-state
-// values of "style".
+// values of "style". The icon and floating buttons show their own "tooltip" after a hover of 800 ms
+// (no timer or tooltip item exists before).
 //
 // An adaptive button named "action" inside an alert dialog becomes the dialog's action there:
 // the dialogs build that themselves (see ButtonControl::isDialogAction) and never mount it here.
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +57,15 @@ class ButtonControl : public ControlBehaviour {
   void hoverChanged();
   void focusChanged();
   void restyle();
+  void showTooltip();
+  void hideTooltip();
 
   ButtonFacts factsOf(const Element& element) const;
+  WidgetStates withOwnStates(WidgetStates interaction) const;  // adds disabled and selected
+  ButtonLook lookFor(WidgetStates states) const;
   void showSkin(Element& element);
-  void applyContent(Element& element, const ButtonFacts& facts);
-  void applyLook(const ButtonLook& look);
+  void applyContent(const Skin& skin, Element& element, const ButtonFacts& facts);
+  void applyLook(const Skin& skin, const ButtonLook& look);
   void connectLongPress(bool on);
   void requestFocus(Element& element, bool mounted);
 
@@ -72,6 +78,11 @@ class ButtonControl : public ControlBehaviour {
   std::optional<ButtonStyle> style_;
   ButtonFacts facts_;
   WidgetStates states_;
+  std::optional<ButtonLook> shownLook_;  // what the skin shows now
+  // The tooltip of the buttons that show their own: made after a hover of 800 ms.
+  QString tooltip_;
+  std::unique_ptr<QTimer> tooltipTimer_;
+  QPointer<QQuickItem> tooltipItem_;
   bool longPressConnected_ = false, focused_ = false;
   std::optional<std::string> lastFocusRequest_;
 };

@@ -35,6 +35,7 @@ struct ButtonLook {
   double pressedOpacity = 1;  // iOS style: the whole button fades while pressed
   EdgeInsets padding;
   QFont font;
+  friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
 };
 
 // The Material look of a button of `kind` in `states`.

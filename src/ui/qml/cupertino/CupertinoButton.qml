@@ -22,7 +22,6 @@ T.AbstractButton {
     property color focusColor: "black"
     property real minWidth: 44
     property real minHeight: 44
-    property string tooltip: ""
 
     readonly property bool hasIcon: iconGlyph !== "" && iconFamily !== ""
 
@@ -89,32 +88,5 @@ T.AbstractButton {
         color: control.labelColor
         renderType: Text.QtRendering
         textFormat: Text.PlainText
-    }
-
-    // The tooltip of the buttons that show their own: after 800 ms of hover, under the button.
-    property bool tooltipShown: false
-    onHoveredChanged: {
-        tooltipShown = false
-        if (hovered && tooltip !== "") tooltipTimer.restart()
-        else tooltipTimer.stop()
-    }
-    Timer {
-        id: tooltipTimer
-        interval: 800
-        onTriggered: control.tooltipShown = control.hovered && control.tooltip !== ""
-    }
-    Loader {
-        active: control.tooltipShown && control.Window.window !== null
-        sourceComponent: Component { Tooltip { z: 1000000 } }
-        // Placed from here, where the button is in scope: the tooltip lives in the window's
-        // content item, under the button and kept inside the window.
-        onLoaded: {
-            const tip = item as Tooltip
-            tip.parent = control.Window.contentItem
-            tip.text = Qt.binding(() => control.tooltip)
-            tip.x = Qt.binding(() => Math.max(0, Math.min(control.mapToItem(null, 0, 0).x + (control.width - tip.width) / 2,
-                                                          (tip.parent ? tip.parent.width : 0) - tip.width)))
-            tip.y = Qt.binding(() => control.mapToItem(null, 0, 0).y + control.height + 4)
-        }
     }
 }
