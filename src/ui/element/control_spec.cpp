@@ -23,6 +23,10 @@ const std::vector<std::string_view> kControlTypeNames = {
     "navigationbar", "cupertinonavigationbar", "bottomappbar", "windowdragarea", "linechart", "barchart",
     "piechart", "canvas",
     "view",
+    // The drawer's content, which a view places in its drawer panel, and the parts the navigation
+    // bar, rail, drawer and tabs are built of.
+    "navigationdrawer", "navigationbardestination", "navigationraildestination", "navigationdrawerdestination",
+    "tab",
 };
 
 ControlRegistry::ControlRegistry() {

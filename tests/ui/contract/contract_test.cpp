@@ -24,7 +24,8 @@ const char* const kBadValues[] = {"#xyz", "{", "NaN", "1e400", "-1"};
 
 std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
-  for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::gesturesRows,
+  for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::navigationBarRows,
+                      contract::gesturesRows,
                       contract::semanticsRows, contract::toggleRows, contract::buttonsRows, contract::textInputRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;

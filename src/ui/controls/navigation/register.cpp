@@ -10,6 +10,7 @@ void registerNavigationControls(ControlRegistry& r) {
   const auto None = DecorationChain::None;
   r.add({"page", F, makeControl<PageControl>, None, kPositionsChildren});
   r.add({"view", F, makeControl<ViewControl>, None, kFlexParent, kPlatformFact});
+  registerNavigationBarControls(r);
 }
 
 }  // namespace dorvo
