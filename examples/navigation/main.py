@@ -82,7 +82,8 @@ def main(page: dorvo.Page) -> None:
     if start:
         rail.selected_index = start
         body.content = pages[start]
-    page.add(Row([rail, Column([body, Container(echo, padding=8)], expand=True)], expand=True))
+    # A fixed height: the view does not stretch an expanded row to the window here.
+    page.add(Row([rail, Column([body, Container(echo, padding=8)], expand=True)], height=600))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "ui/controls/navigation/tab_control.h"
 
 #include "ui/element/element.h"
-#include "ui/layout/fill_layout.h"
+#include "ui/layout/box_layout.h"
 
 namespace dorvo {
 
@@ -17,6 +17,6 @@ std::vector<std::string> TabControl::childIds(const Element& element, const AppS
   return {content};
 }
 
-std::unique_ptr<LayoutStrategy> TabControl::createLayout(Element&) { return std::make_unique<FillLayout>(); }
+std::unique_ptr<LayoutStrategy> TabControl::createLayout(Element&) { return std::make_unique<BoxLayout>(); }
 
 }  // namespace dorvo
