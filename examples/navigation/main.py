@@ -11,7 +11,7 @@ import os
 from typing import Any
 
 import dorvo
-from dorvo import (Column, Container, NavigationBar, NavigationBarDestination, NavigationDrawer,
+from dorvo import (Column, Container, CrossAxisAlignment, NavigationBar, NavigationBarDestination, NavigationDrawer,
                    NavigationDrawerDestination, NavigationRail, NavigationRailDestination,
                    NavigationLabelBehavior, RailLabelType, Row, Tab, Tabs, Text, ThemeMode)
 
@@ -58,11 +58,12 @@ def main(page: dorvo.Page) -> None:
         NavigationBarDestination("Saved", icon="bookmark_border", selected_icon="bookmark"),
     ], label_behavior=NavigationLabelBehavior.ALWAYS_SHOW, on_change=lambda e: report("Bar", e))
 
+    stretch = CrossAxisAlignment.STRETCH
     pages = [
-        Column([tabs], expand=True),
+        Column([tabs], expand=True, horizontal_alignment=stretch),
         Column([Container(drawer, padding=16)], expand=True),
         Column([Container(page_text("Bottom bar", "The bar below switches nothing here."), padding=16,
-                          expand=True), bar], expand=True),
+                          expand=True), bar], expand=True, horizontal_alignment=stretch),
     ]
     body = Container(pages[0], expand=True)
 
@@ -83,7 +84,8 @@ def main(page: dorvo.Page) -> None:
         rail.selected_index = start
         body.content = pages[start]
     # A fixed height: the view does not stretch an expanded row to the window here.
-    page.add(Row([rail, Column([body, Container(echo, padding=8)], expand=True)], height=600))
+    page.add(Row([rail, Column([body, Container(echo, padding=8)], expand=True, horizontal_alignment=stretch)],
+                 height=600))
 
 
 if __name__ == "__main__":
