@@ -27,6 +27,9 @@ from .values import (
     Padding, RadialGradient, Rotate, Scale, ScrollMode, Shape, SliderInteraction, SweepGradient,
     SwitchTransition, TextAlign, TextOverflow, TextStyle, ThemeMode, VisibilityMode,
 )
+# The navigation bars, rail, drawer and tabs.
+from .events import SelectionEvent
+from .values import NavigationLabelBehavior, RailLabelType, TabAlignment
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -43,5 +46,6 @@ __all__ = [
     "ScrollMode", "Shape", "SliderInteraction", "SweepGradient", "SwitchTransition", "TextAlign",
     "TextOverflow",
     "TextStyle", "ThemeMode", "VisibilityMode",
+    "SelectionEvent", "NavigationLabelBehavior", "RailLabelType", "TabAlignment",
     *_controls,
 ]

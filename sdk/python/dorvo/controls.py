@@ -35,6 +35,11 @@ _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShad
      LongPressEvent, MultiTapEvent, ResizeEvent, RouteChangeEvent, ScaleEndEvent, ScaleStartEvent,
      ScaleUpdateEvent, ScrollEvent, SliderEvent, TapEvent, ToggleEvent)
 
+# The navigation bars, rail, drawer and tabs.
+from .events import SelectionEvent  # noqa: E402
+from .values import NavigationLabelBehavior, RailLabelType, TabAlignment  # noqa: E402
+_navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignment)
+
 
 class _BaseControl(TypedControl):
     """The properties every control has."""
@@ -3214,6 +3219,468 @@ class BottomAppBar(_LayoutControl):
         self._init(locals())
 
 
+class NavigationBar(_LayoutControl):
+    """A Material bottom navigation bar of destinations (an iOS-styled tab bar when adaptive on Apple platforms). (type "navigationbar")"""
+
+    _TYPE = "navigationbar"
+
+    selected_index: Prop[int] = Prop(int, 0)
+    label_behavior: Prop[NavigationLabelBehavior | None] = Prop(NavigationLabelBehavior)
+    bgcolor: Prop[Color | None] = Prop(str)
+    indicator_color: Prop[Color | None] = Prop(str)
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    elevation: Prop[float | None] = Prop(float)
+    shadow_color: Prop[Color | None] = Prop(str)
+    surface_tint_color: Prop[Color | None] = Prop(str)
+    animation_duration: Prop[int | None] = Prop(int)
+    indicator_shape: Prop[Shape | None] = Prop(Shape)
+    on_change: On[SelectionEvent[NavigationBar]] = On(SelectionEvent)
+
+    @property
+    def destinations(self) -> list[Control]:
+        """The destinations: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        destinations: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected_index: int = 0,
+        label_behavior: NavigationLabelBehavior | None = None,
+        bgcolor: Color | None = None,
+        indicator_color: Color | None = None,
+        overlay_color: Color | dict[str, Color] | None = None,
+        elevation: float | None = None,
+        shadow_color: Color | None = None,
+        surface_tint_color: Color | None = None,
+        animation_duration: int | None = None,
+        indicator_shape: Shape | None = None,
+        on_animation_end: EventHandler[ControlEvent[NavigationBar]] | None = None,
+        on_change: EventHandler[SelectionEvent[NavigationBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='destinations')
+
+
+class NavigationBarDestination(_BaseControl):
+    """A destination of a navigation bar. (type "navigationbardestination")"""
+
+    _TYPE = "navigationbardestination"
+
+    label: Prop[str | None] = Prop(str)
+    icon: Prop[str | None] = Prop(str)
+    selected_icon: Prop[str | None] = Prop(str)
+    tooltip: Prop[str | None] = Prop(str)
+
+    def __init__(
+        self,
+        label: str | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        icon: str | None = None,
+        selected_icon: str | None = None,
+        tooltip: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class CupertinoNavigationBar(_LayoutControl):
+    """An iOS-styled bottom tab bar of NavigationBarDestination. (type "cupertinonavigationbar")"""
+
+    _TYPE = "cupertinonavigationbar"
+
+    selected_index: Prop[int] = Prop(int, 0)
+    bgcolor: Prop[Color | None] = Prop(str)
+    active_color: Prop[Color | None] = Prop(str)
+    inactive_color: Prop[Color | None] = Prop(str)
+    icon_size: Prop[float | None] = Prop(float)
+    border: Prop[Border | None] = Prop(Border)
+    on_change: On[SelectionEvent[CupertinoNavigationBar]] = On(SelectionEvent)
+
+    @property
+    def destinations(self) -> list[Control]:
+        """The destinations: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        destinations: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected_index: int = 0,
+        bgcolor: Color | None = None,
+        active_color: Color | None = None,
+        inactive_color: Color | None = None,
+        icon_size: float | None = None,
+        border: Border | None = None,
+        on_animation_end: EventHandler[ControlEvent[CupertinoNavigationBar]] | None = None,
+        on_change: EventHandler[SelectionEvent[CupertinoNavigationBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='destinations')
+
+
+class NavigationRail(_LayoutControl):
+    """A Material side navigation rail; nothing is selected until `selected_index` says so. (type "navigationrail")"""
+
+    _TYPE = "navigationrail"
+
+    selected_index: Prop[int | None] = Prop(int)
+    label_type: Prop[RailLabelType | None] = Prop(RailLabelType)
+    extended: Prop[bool | None] = Prop(bool)
+    group_alignment: Prop[float | None] = Prop(float)
+    min_width: Prop[float | None] = Prop(float)
+    min_extended_width: Prop[float | None] = Prop(float)
+    bgcolor: Prop[Color | None] = Prop(str)
+    indicator_color: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    selected_label_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    unselected_label_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    indicator_shape: Prop[Shape | None] = Prop(Shape)
+    leading: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+    on_change: On[SelectionEvent[NavigationRail]] = On(SelectionEvent)
+
+    @property
+    def destinations(self) -> list[Control]:
+        """The destinations: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        destinations: Iterable[Control] | None = None,
+        *,
+        leading: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected_index: int | None = None,
+        label_type: RailLabelType | None = None,
+        extended: bool | None = None,
+        group_alignment: float | None = None,
+        min_width: float | None = None,
+        min_extended_width: float | None = None,
+        bgcolor: Color | None = None,
+        indicator_color: Color | None = None,
+        elevation: float | None = None,
+        selected_label_text_style: TextStyle | None = None,
+        unselected_label_text_style: TextStyle | None = None,
+        indicator_shape: Shape | None = None,
+        on_animation_end: EventHandler[ControlEvent[NavigationRail]] | None = None,
+        on_change: EventHandler[SelectionEvent[NavigationRail]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='destinations')
+
+
+class NavigationRailDestination(_BaseControl):
+    """A destination of a navigation rail. (type "navigationraildestination")"""
+
+    _TYPE = "navigationraildestination"
+
+    label: Prop[str | None] = Prop(str)
+    icon: Prop[str | None] = Prop(str)
+    selected_icon: Prop[str | None] = Prop(str)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+
+    def __init__(
+        self,
+        label: str | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        icon: str | None = None,
+        selected_icon: str | None = None,
+        padding: float | Padding | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class NavigationDrawer(_LayoutControl):
+    """The content of a Material navigation drawer: destinations, with any other control (a heading, a divider) shown as itself. (type "navigationdrawer")"""
+
+    _TYPE = "navigationdrawer"
+
+    selected_index: Prop[int] = Prop(int, 0)
+    bgcolor: Prop[Color | None] = Prop(str)
+    indicator_color: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    shadow_color: Prop[Color | None] = Prop(str)
+    surface_tint_color: Prop[Color | None] = Prop(str)
+    tile_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    indicator_shape: Prop[Shape | None] = Prop(Shape)
+    on_change: On[SelectionEvent[NavigationDrawer]] = On(SelectionEvent)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected_index: int = 0,
+        bgcolor: Color | None = None,
+        indicator_color: Color | None = None,
+        elevation: float | None = None,
+        shadow_color: Color | None = None,
+        surface_tint_color: Color | None = None,
+        tile_padding: float | Padding | None = None,
+        indicator_shape: Shape | None = None,
+        on_animation_end: EventHandler[ControlEvent[NavigationDrawer]] | None = None,
+        on_change: EventHandler[SelectionEvent[NavigationDrawer]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class NavigationDrawerDestination(_BaseControl):
+    """A destination of a navigation drawer. (type "navigationdrawerdestination")"""
+
+    _TYPE = "navigationdrawerdestination"
+
+    label: Prop[str | None] = Prop(str)
+    icon: Prop[str | None] = Prop(str)
+    selected_icon: Prop[str | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+
+    def __init__(
+        self,
+        label: str | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        icon: str | None = None,
+        selected_icon: str | None = None,
+        bgcolor: Color | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Tabs(_LayoutControl):
+    """A tab bar over a pager of the tabs' content; `change` comes once the pager has settled. (type "tabs")"""
+
+    _TYPE = "tabs"
+
+    selected_index: Prop[int] = Prop(int, 0)
+    scrollable: Prop[bool] = Prop(bool, True)
+    tab_alignment: Prop[TabAlignment | None] = Prop(TabAlignment)
+    animation_duration: Prop[int | None] = Prop(int)
+    is_secondary: Prop[bool | None] = Prop(bool)
+    indicator_color: Prop[Color | None] = Prop(str)
+    indicator_thickness: Prop[float | None] = Prop(float)
+    indicator_tab_size: Prop[bool | None] = Prop(bool)
+    indicator_border_radius: Prop[float | BorderRadius | None] = Prop((float, BorderRadius))
+    label_color: Prop[Color | None] = Prop(str)
+    unselected_label_color: Prop[Color | None] = Prop(str)
+    divider_color: Prop[Color | None] = Prop(str)
+    divider_height: Prop[float | None] = Prop(float)
+    overlay_color: Prop[Color | dict[str, Color] | None] = Prop((dict, str))
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    on_change: On[SelectionEvent[Tabs]] = On(SelectionEvent)
+
+    @property
+    def tabs(self) -> list[Control]:
+        """The tabs: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        tabs: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected_index: int = 0,
+        scrollable: bool = True,
+        tab_alignment: TabAlignment | None = None,
+        animation_duration: int | None = None,
+        is_secondary: bool | None = None,
+        indicator_color: Color | None = None,
+        indicator_thickness: float | None = None,
+        indicator_tab_size: bool | None = None,
+        indicator_border_radius: float | BorderRadius | None = None,
+        label_color: Color | None = None,
+        unselected_label_color: Color | None = None,
+        divider_color: Color | None = None,
+        divider_height: float | None = None,
+        overlay_color: Color | dict[str, Color] | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        on_animation_end: EventHandler[ControlEvent[Tabs]] | None = None,
+        on_change: EventHandler[SelectionEvent[Tabs]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='tabs')
+
+
+class Tab(_BaseControl):
+    """One tab of Tabs: its header (text, icon) and its page (`content`). (type "tab")"""
+
+    _TYPE = "tab"
+
+    text: Prop[str | None] = Prop(str)
+    icon: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        text: str | None = None,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        icon: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AnimatedSwitcher",
     "AppBar",
@@ -3224,6 +3691,7 @@ __all__ = [
     "CupertinoAppBar",
     "CupertinoButton",
     "CupertinoCheckbox",
+    "CupertinoNavigationBar",
     "CupertinoRadio",
     "CupertinoSlider",
     "CupertinoSwitch",
@@ -3237,6 +3705,12 @@ __all__ = [
     "IconButton",
     "Image",
     "MergeSemantics",
+    "NavigationBar",
+    "NavigationBarDestination",
+    "NavigationDrawer",
+    "NavigationDrawerDestination",
+    "NavigationRail",
+    "NavigationRailDestination",
     "OutlinedButton",
     "PageProps",
     "Pagelet",
@@ -3253,6 +3727,8 @@ __all__ = [
     "Slider",
     "Stack",
     "Switch",
+    "Tab",
+    "Tabs",
     "Text",
     "TextButton",
     "TextField",

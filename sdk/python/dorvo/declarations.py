@@ -388,6 +388,56 @@ DECLS: list[Decl] = [
          props={"shape": "str", "notch_margin": "float", "elevation": "float", "height": "float",
                 "padding": "float | Padding", "bgcolor": "Color"},
          slots=("content",), positional=("content",)),
+
+    # ---- navigation bars, rail, drawer and tabs ------------------------------------
+    Decl("navigationbar", "NavigationBar", "A Material bottom navigation bar of destinations "
+         "(an iOS-styled tab bar when adaptive on Apple platforms).",
+         props={"selected_index": ("int", 0), "label_behavior": "NavigationLabelBehavior",
+                "bgcolor": "Color", "indicator_color": "Color", "overlay_color": "Color | dict[str, Color]",
+                "elevation": "float", "shadow_color": "Color", "surface_tint_color": "Color",
+                "animation_duration": "int", "indicator_shape": "Shape"},
+         events={"change": "SelectionEvent"}, children="destinations", positional=("destinations",)),
+    Decl("navigationbardestination", "NavigationBarDestination", "A destination of a navigation bar.",
+         props={"label": "str", "icon": "str", "selected_icon": "str", "tooltip": "str"},
+         positional=("label",), layout=False),
+    Decl("cupertinonavigationbar", "CupertinoNavigationBar", "An iOS-styled bottom tab bar of "
+         "NavigationBarDestination.",
+         props={"selected_index": ("int", 0), "bgcolor": "Color", "active_color": "Color",
+                "inactive_color": "Color", "icon_size": "float", "border": "Border"},
+         events={"change": "SelectionEvent"}, children="destinations", positional=("destinations",)),
+    Decl("navigationrail", "NavigationRail", "A Material side navigation rail; nothing is selected "
+         "until `selected_index` says so.",
+         props={"selected_index": "int", "label_type": "RailLabelType", "extended": "bool",
+                "group_alignment": "float", "min_width": "float", "min_extended_width": "float",
+                "bgcolor": "Color", "indicator_color": "Color", "elevation": "float",
+                "selected_label_text_style": "TextStyle", "unselected_label_text_style": "TextStyle",
+                "indicator_shape": "Shape"},
+         events={"change": "SelectionEvent"}, slots=("leading", "trailing"), children="destinations",
+         positional=("destinations",)),
+    Decl("navigationraildestination", "NavigationRailDestination", "A destination of a navigation rail.",
+         props={"label": "str", "icon": "str", "selected_icon": "str", "padding": "float | Padding"},
+         positional=("label",), layout=False),
+    Decl("navigationdrawer", "NavigationDrawer", "The content of a Material navigation drawer: "
+         "destinations, with any other control (a heading, a divider) shown as itself.",
+         props={"selected_index": ("int", 0), "bgcolor": "Color", "indicator_color": "Color",
+                "elevation": "float", "shadow_color": "Color", "surface_tint_color": "Color",
+                "tile_padding": "float | Padding", "indicator_shape": "Shape"},
+         events={"change": "SelectionEvent"}, children="controls", positional=("controls",)),
+    Decl("navigationdrawerdestination", "NavigationDrawerDestination", "A destination of a navigation drawer.",
+         props={"label": "str", "icon": "str", "selected_icon": "str", "bgcolor": "Color"},
+         positional=("label",), layout=False),
+    Decl("tabs", "Tabs", "A tab bar over a pager of the tabs' content; `change` comes once the "
+         "pager has settled.",
+         props={"selected_index": ("int", 0), "scrollable": ("bool", True), "tab_alignment": "TabAlignment",
+                "animation_duration": "int", "is_secondary": "bool", "indicator_color": "Color",
+                "indicator_thickness": "float", "indicator_tab_size": "bool",
+                "indicator_border_radius": "float | BorderRadius", "label_color": "Color",
+                "unselected_label_color": "Color", "divider_color": "Color", "divider_height": "float",
+                "overlay_color": "Color | dict[str, Color]", "clip_behavior": "ClipBehavior"},
+         events={"change": "SelectionEvent"}, children="tabs", positional=("tabs",)),
+    Decl("tab", "Tab", "One tab of Tabs: its header (text, icon) and its page (`content`).",
+         props={"text": "str", "icon": "str"}, slots=("content",), positional=("text", "content"),
+         layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

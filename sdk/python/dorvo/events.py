@@ -212,6 +212,21 @@ class ToggleEvent(ControlEvent[C]):
         return cls(control, name, data, value)
 
 
+
+@dataclass
+class SelectionEvent(ControlEvent[C]):
+    """Data: the chosen index as decimal text (navigation bars, rails, drawers and tabs)."""
+
+    index: int = -1
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        try:
+            index = int(data)
+        except ValueError:
+            index = -1
+        return cls(control, name, data, index)
+
 @dataclass
 class MultiTapEvent(ControlEvent[C]):
     correct_touches: bool = False

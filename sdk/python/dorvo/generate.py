@@ -54,6 +54,11 @@ _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShad
      ThemeMode, VisibilityMode, DragEndEvent, DragStartEvent, DragUpdateEvent, HoverEvent, KeyboardEvent,
      LongPressEvent, MultiTapEvent, ResizeEvent, RouteChangeEvent, ScaleEndEvent, ScaleStartEvent,
      ScaleUpdateEvent, ScrollEvent, SliderEvent, TapEvent, ToggleEvent)
+
+# The navigation bars, rail, drawer and tabs.
+from .events import SelectionEvent  # noqa: E402
+from .values import NavigationLabelBehavior, RailLabelType, TabAlignment  # noqa: E402
+_navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignment)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",

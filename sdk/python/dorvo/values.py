@@ -474,6 +474,31 @@ class SwitchTransition(str, enum.Enum):
     ROTATION = "rotation"
 
 
+class NavigationLabelBehavior(str, enum.Enum):
+    """Which destinations of a navigation bar show their label."""
+
+    ALWAYS_SHOW = "alwaysShow"
+    ALWAYS_HIDE = "alwaysHide"
+    ONLY_SHOW_SELECTED = "onlyShowSelected"
+
+
+class RailLabelType(str, enum.Enum):
+    """Which destinations of a navigation rail show their label."""
+
+    NONE = "none"
+    SELECTED = "selected"
+    ALL = "all"
+
+
+class TabAlignment(str, enum.Enum):
+    """Where the tabs stand in their bar."""
+
+    START = "start"
+    START_OFFSET = "startOffset"
+    FILL = "fill"
+    CENTER = "center"
+
+
 # ---- conversion from the wire text back to a declared type ----------------------
 
 def from_wire(text: str | None, kind: Any) -> Any:

@@ -16,6 +16,8 @@ std::unique_ptr<ControlBehaviour> makeControl() {
 void registerLayoutControls(ControlRegistry& registry);
 void registerContentControls(ControlRegistry& registry);
 void registerNavigationControls(ControlRegistry& registry);
+// The bars, rail, drawer and tabs of the navigation family (called by registerNavigationControls).
+void registerNavigationBarControls(ControlRegistry& registry);
 void registerGestureControls(ControlRegistry& registry);
 void registerSemanticsControls(ControlRegistry& registry);
 void registerToggleControls(ControlRegistry& registry);

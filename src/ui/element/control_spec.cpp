@@ -25,6 +25,10 @@ const std::vector<std::string_view> kControlTypeNames = {
     "view",
     // The app bars a view or pagelet builds for its children of these types.
     "appbar", "cupertinoappbar",
+    // The drawer's content, which a view places in its drawer panel, and the parts the navigation
+    // bar, rail, drawer and tabs are built of.
+    "navigationdrawer", "navigationbardestination", "navigationraildestination", "navigationdrawerdestination",
+    "tab",
 };
 
 ControlRegistry::ControlRegistry() {

@@ -39,6 +39,7 @@ struct Row {
 std::vector<Row> layoutRows();
 std::vector<Row> contentRows();
 std::vector<Row> navigationRows();
+std::vector<Row> navigationBarRows();
 std::vector<Row> gesturesRows();
 std::vector<Row> semanticsRows();
 std::vector<Row> toggleRows();

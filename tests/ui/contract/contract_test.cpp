@@ -24,9 +24,9 @@ const char* const kBadValues[] = {"#xyz", "{", "NaN", "1e400", "-1"};
 
 std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
-  for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::gesturesRows,
-                      contract::semanticsRows, contract::toggleRows, contract::buttonsRows, contract::textInputRows,
-                      contract::wrapperRows, contract::scaffoldRows})
+  for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::navigationBarRows,
+                      contract::gesturesRows, contract::semanticsRows, contract::toggleRows, contract::buttonsRows,
+                      contract::textInputRows, contract::wrapperRows, contract::scaffoldRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }

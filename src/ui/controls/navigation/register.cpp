@@ -19,6 +19,7 @@ void registerNavigationControls(ControlRegistry& r) {
   r.add({"appbar", F, makeControl<AppBarControl>, None, 0, kPlatformFact});
   r.add({"cupertinoappbar", F, makeControl<CupertinoAppBarControl>, None, kCupertinoType});
   r.add({"bottomappbar", F, makeControl<BottomAppBarControl>, C});
+  registerNavigationBarControls(r);
 }
 
 }  // namespace dorvo
