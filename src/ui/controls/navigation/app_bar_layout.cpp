@@ -31,7 +31,7 @@ void AppBarLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size
   size_t next = 0;
   if (p.hasLeading && next < children.size()) {
     ControlHost* leading = children[next++];
-    const QSizeF s = leading->measure(BoxConstraints(0, p.leadingWidth, 0, h));
+    const QSizeF s = leading->measure(BoxConstraints{0, p.leadingWidth, 0, h});
     place(leading, (p.leadingWidth - s.width()) / 2, s.width(), s.height());
   }
   ControlHost* title = p.hasTitle && next < children.size() ? children[next++] : nullptr;
@@ -39,14 +39,14 @@ void AppBarLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size
   double end = w - kActionsEndPadding;
   for (size_t i = children.size(); i > next; --i) {
     ControlHost* action = children[i - 1];
-    const QSizeF s = action->measure(BoxConstraints(0, std::max(0.0, end), 0, h));
+    const QSizeF s = action->measure(BoxConstraints{0, std::max(0.0, end), 0, h});
     end -= s.width();
     place(action, end, s.width(), s.height());
   }
   if (!title) return;
   const double start = (p.leadingSlot ? p.leadingWidth : 0) + p.titleSpacing;
   const double room = std::max(0.0, end - p.titleSpacing - start);
-  const QSizeF s = title->measure(BoxConstraints(0, room, 0, h));
+  const QSizeF s = title->measure(BoxConstraints{0, room, 0, h});
   double x = start;
   if (p.centerTitle) x = std::clamp((w - s.width()) / 2, start, std::max(start, start + room - s.width()));
   place(title, x, s.width(), s.height());

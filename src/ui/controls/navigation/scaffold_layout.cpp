@@ -12,7 +12,7 @@ double bounded(double max, double natural) { return std::isfinite(max) ? max : n
 }  // namespace
 
 double ScaffoldLayout::barHeight(ControlHost* bar, double width) const {
-  return bar ? bar->measure(BoxConstraints(width, width, 0, kInfinity)).height() : 0;
+  return bar ? bar->measure(BoxConstraints{width, width, 0, kInfinity}).height() : 0;
 }
 
 QSizeF ScaffoldLayout::measure(ControlHost&, const BoxConstraints& c) {
@@ -20,7 +20,7 @@ QSizeF ScaffoldLayout::measure(ControlHost&, const BoxConstraints& c) {
   const double width = bounded(c.maxWidth, c.minWidth);
   if (std::isfinite(c.maxHeight)) return c.constrain(QSizeF(width, c.maxHeight));
   double natural = barHeight(parts_.appBar, width) + barHeight(parts_.bottomBar, width);
-  if (parts_.body) natural += parts_.body->measure(BoxConstraints(width, width, 0, kInfinity)).height();
+  if (parts_.body) natural += parts_.body->measure(BoxConstraints{width, width, 0, kInfinity}).height();
   return c.constrain(QSizeF(width, natural));
 }
 
@@ -66,7 +66,7 @@ void ScaffoldLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF si
     parts_.body->arrange(g.body);
   }
   if (parts_.fab) {
-    const QSizeF fabSize = parts_.fab->measure(BoxConstraints(0, w, 0, size.height()));
+    const QSizeF fabSize = parts_.fab->measure(BoxConstraints{0, w, 0, size.height()});
     FabFrame frame{size, g.appBar.bottom(), std::nullopt, rightToLeft_};
     if (parts_.bottomBar) frame.bottomBar = g.bottomBar;
     g.fab = fabRect(fab_, fabSize, frame);
