@@ -50,7 +50,7 @@ AccessibleNode accessibleNodeOf(const Element& element) {
     parent->behaviour()->annotateChild(*parent, element, node);
   // Inside a merging node the subtree speaks through that node alone.
   for (const Element* above = element.parent(); above; above = above->parent())
-    if (above->spec() && above->spec()->has(kMergesSemantics)) {
+    if (above->has(kMergesSemantics)) {
       node.ignored = true;
       break;
     }

@@ -35,6 +35,8 @@ class Element {
   const ControlPtr& controlPtr() const { return control_; }
   // The spec of the control's type; null for a type that is no control type.
   const ControlSpec* spec() const { return spec_; }
+  // Whether this element's type has `trait` (false for a type that is not built).
+  bool has(ControlTrait trait) const { return spec_ && spec_->has(trait); }
   Element* parent() const { return parent_; }
   const Control* parentControl() const { return parent_ ? &parent_->control() : nullptr; }
   const std::vector<Element*>& children() const { return children_; }

@@ -122,7 +122,7 @@ Qt::Alignment qtAlignment(std::optional<TextAlign> align, bool rtl) {
 // Whether a control above `element` selects the texts below it.
 bool insideSelectionArea(const Element& element) {
   for (const Element* above = element.parent(); above; above = above->parent())
-    if (above->spec() && above->spec()->has(kSelectsText)) return true;
+    if (above->has(kSelectsText)) return true;
   return false;
 }
 
