@@ -94,10 +94,7 @@ class UiFixture : public ::testing::Test {
       session.controls.emplace_back(c->id, c);
     }
     store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{session, false, std::nullopt}});
-    if (!tree) {
-      tree = std::make_unique<ElementTree>(store, backend, engine, *registry);
-      tree->mountRoot(root);
-    }
+    if (!tree) mount();
     layout();
   }
   // A page holding one view "v" (padding 0) holding `children` (JSON controls with "p":"v"), plus
@@ -124,6 +121,12 @@ class UiFixture : public ::testing::Test {
   void remove(std::vector<std::string> ids) {
     store.dispatch(RemoveControlAction{{std::move(ids)}});
     layout();
+  }
+  // Makes the tree with `app` and mounts the page.
+  void mount() {
+    tree = std::make_unique<ElementTree>(store, backend, engine, *registry);
+    tree->setAppContext(app);
+    tree->mountRoot(root);
   }
   // Runs the pending layout pass now.
   void layout() { root->layoutNow(); }
@@ -188,6 +191,7 @@ class UiFixture : public ::testing::Test {
   QQmlEngine engine;
   QQuickWindow window;
   LayoutRoot* root = nullptr;
+  AppContext app;  // what the tree is told of its application, before the first load
   std::unique_ptr<ElementTree> tree;
 };
 

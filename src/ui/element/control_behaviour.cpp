@@ -40,6 +40,10 @@ AccessibleNode ControlBehaviour::accessibility(const Element& element) const {
 
 void ControlBehaviour::annotateChild(const Element&, const Element&, AccessibleNode&) const {}
 
+std::optional<TextStyle> ControlBehaviour::ambientTextStyle(const Element&, const Element&) const {
+  return std::nullopt;
+}
+
 std::vector<std::string> visibleChildIds(const Control& control, const AppState& state) {
   std::vector<std::string> ids;
   ids.reserve(control.childIds.size());

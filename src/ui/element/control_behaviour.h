@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/decode/text_style.h"
 #include "core/model/app_state.h"
 #include "ui/layout/layout_strategy.h"
 
@@ -31,6 +32,7 @@ enum InheritedFact : uint32_t {
   kDirectionFact = 1u << 3,  // right-to-left
   kPageSizeFact = 1u << 4,   // for controls whose spec follows the page size
   kPlatformFact = 1u << 5,   // for controls whose spec follows the page's platform
+  kSessionFact = 1u << 6,    // for controls that follow the session's loading state and error
 };
 
 // Why `update` runs.
@@ -101,6 +103,9 @@ class ControlBehaviour {
   // Adds to the node of its child `child` (an annotation that forms no node of its own gives
   // its child's node its texts and states). Default: nothing.
   virtual void annotateChild(const Element& element, const Element& child, AccessibleNode& node) const;
+  // The style texts in the subtree of its child `child` take by default (an app bar's title
+  // style), before their own properties; none leaves it to the controls above. Default: none.
+  virtual std::optional<TextStyle> ambientTextStyle(const Element& element, const Element& child) const;
 };
 
 // The visible children of `control` that exist in `state`, in order.

@@ -44,20 +44,14 @@ enum ControlTrait : uint32_t {
   kSelectsText = 1u << 10,       // the texts below it are selectable (it selects across them)
 };
 
-// Facts of the page an element follows, as bits of ControlSpec::follows: when one changes, the
-// element is updated (an inherited change) without its control changing.
-enum PageFact : uint32_t {
-  kPageSize = 1u << 0,
-  kPlatform = 1u << 1,
-};
-
 struct ControlSpec {
   std::string type;
   ControlFamily family = ControlFamily::Layout;
   BehaviourFactory make = nullptr;  // null: known, but not built yet
   DecorationChain chain = DecorationChain::Constrained;
   uint32_t traits = 0;
-  uint32_t follows = 0;
+  uint32_t follows = 0;  // page facts it follows (kPageSizeFact, kPlatformFact, kSessionFact): when
+                        // one changes, it is updated (an inherited change) without its control changing
   // The role on the accessibility tree (NoRole: the control takes no node of its own).
   QAccessible::Role role = QAccessible::NoRole;
 

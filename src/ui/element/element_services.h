@@ -6,6 +6,7 @@
 #include "core/control_backend.h"
 #include "core/model/app_state.h"
 #include "core/model/target_platform.h"
+#include "ui/element/app_context.h"
 
 namespace dorvo {
 
@@ -25,6 +26,8 @@ class ElementServices {
   virtual Element* elementForKey(const std::string& key) const = 0;
   // The page's platform (its "platform" property, else the host's).
   virtual TargetPlatform platform() const = 0;
+  // The application the tree mirrors (loading overlay, inherited theme mode, nesting).
+  virtual const AppContext& app() const = 0;
 };
 
 }  // namespace dorvo

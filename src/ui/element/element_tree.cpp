@@ -57,6 +57,7 @@ ElementTree::ElementTree(Store& store, DorvoControlBackend& backend, QQmlEngine&
   brightness_ = store.state().displayBrightness;
   pageSize_ = store.state().size;
   platform_ = platformOf(store.state());
+  session_ = {store.state().isLoading, store.state().error};
   subscription_ = store.subscribe([this](const AppState& s, const ChangedIds& c) { onStateChanged(s, c); });
 }
 
@@ -114,6 +115,7 @@ void ElementTree::retireBehaviour(Element& e, bool resetHost) {
   e.life_.reset();
   sizeFollowers_.erase(&e);
   platformFollowers_.erase(&e);
+  sessionFollowers_.erase(&e);
   if (!resetHost) return;
   ControlHost* host = e.host_;
   host->setChildHosts({});
@@ -174,6 +176,7 @@ void ElementTree::mountBehaviour(Element& e, const AppState& state) {
     if (e.spec_ && e.kind_ == e.control_->type) {
       if (e.spec_->follows & kPageSizeFact) sizeFollowers_.insert(&e);
       if (e.spec_->follows & kPlatformFact) platformFollowers_.insert(&e);
+      if (e.spec_->follows & kSessionFact) sessionFollowers_.insert(&e);
     }
     reconcileChildren(e, state);
   });
@@ -223,7 +226,7 @@ uint32_t ElementTree::updateInherited(Element& e) {
   e.adaptive_ = adaptive;
   e.rightToLeft_ = rtl;
   const std::shared_ptr<const Theme>& above = p ? p->theme_ : rootTheme_;
-  e.themeScope_.update(c, /*isPage=*/!p, above, brightness_);
+  e.themeScope_.update(c, /*isPage=*/!p, above, brightness_, app_.inheritedThemeMode);
   if (const auto& theme = e.themeScope_.effective(above); theme != e.theme_) {
     e.theme_ = theme;
     facts |= kThemeFact;
@@ -251,6 +254,12 @@ void ElementTree::propagateInherited(Element& e, const AppState& state) {
       continue;
     if (facts) propagateInherited(*child, state);
   }
+}
+
+void ElementTree::setInheritedThemeMode(const std::string& mode) {
+  if (mode == app_.inheritedThemeMode) return;
+  app_.inheritedThemeMode = mode;
+  if (root_) refreshInheritedEverywhere(*root_, store_.state());
 }
 
 // After a change of the platform brightness: every theme scope may follow it.
@@ -429,10 +438,15 @@ void ElementTree::followPageFacts(const AppState& state, bool pageChanged) {
     if (platform != platform_) facts |= kPlatformFact;
     platform_ = platform;
   }
+  if (state.isLoading != session_.first || state.error != session_.second) {
+    session_ = {state.isLoading, state.error};
+    facts |= kSessionFact;
+  }
   if (!facts) return;
   std::unordered_set<Element*> followers;
   if (facts & kPageSizeFact) followers.insert(sizeFollowers_.begin(), sizeFollowers_.end());
   if (facts & kPlatformFact) followers.insert(platformFollowers_.begin(), platformFollowers_.end());
+  if (facts & kSessionFact) followers.insert(sessionFollowers_.begin(), sessionFollowers_.end());
   for (Element* e : followers) {
     const uint32_t own = facts & e->spec_->follows;
     if (own && !e->dead_ && !e->failed_) guarded(*e, [&] { update(*e, UpdateReason::inherited(own)); });

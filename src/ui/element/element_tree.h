@@ -50,6 +50,12 @@ class ElementTree : public QObject, public ElementServices {
   UrlLauncherPort* urlLauncher() const override { return store_.ports().urlLauncher; }
   Element* elementForKey(const std::string& key) const override;
   TargetPlatform platform() const override;
+  const AppContext& app() const override { return app_; }
+
+  // Set before mounting the root.
+  void setAppContext(AppContext context) { app_ = std::move(context); }
+  // The theme mode the page follows when it names none: every theme follows a change.
+  void setInheritedThemeMode(const std::string& mode);
 
  private:
   // What a refresh of a mounted element does besides taking its control's new value.
@@ -96,10 +102,13 @@ class ElementTree : public QObject, public ElementServices {
   Brightness brightness_ = Brightness::Light;
   const AppState* applying_ = nullptr;      // the state being applied, during a publication
   std::unordered_map<std::string, Element*> keys_;
-  // Elements that follow the page size or platform, and what those were at the last publication.
-  std::unordered_set<Element*> sizeFollowers_, platformFollowers_;
+  AppContext app_;
+  // Elements that follow the page size, platform or the session's status, and what those were
+  // at the last publication.
+  std::unordered_set<Element*> sizeFollowers_, platformFollowers_, sessionFollowers_;
   PageSize pageSize_;
   TargetPlatform platform_ = kHostPlatform;
+  std::pair<bool, std::string> session_{true, ""};  // loading, error
   // Elements named by their content, and the elements updated during this publication (whose
   // names may name such an ancestor).
   int namedByContent_ = 0;

@@ -16,20 +16,24 @@ std::optional<std::string> themeModeOf(const Control& c) {
 
 }  // namespace
 
-Theme pageTheme(const Control& page, Brightness platform) {
-  const std::string mode = themeModeOf(page).value_or("system");
+std::string pageThemeMode(const Control& page, const std::string& inherited) {
+  return themeModeOf(page).value_or(inherited);
+}
+
+Theme pageTheme(const Control& page, Brightness platform, const std::string& inheritedMode) {
+  const std::string mode = pageThemeMode(page, inheritedMode);
   const Brightness b = mode == "light" ? Brightness::Light : mode == "dark" ? Brightness::Dark : platform;
   if (b == Brightness::Light) return parseTheme(page, "theme", Brightness::Light);
   return parseTheme(page, page.attrString("darkTheme") ? "darkTheme" : "theme", Brightness::Dark);
 }
 
 bool ThemeScope::update(const Control& c, bool isPage, const std::shared_ptr<const Theme>& above,
-                        Brightness platform) {
+                        Brightness platform, const std::string& pageMode) {
   if (isPage) {
     const std::string source = c.attrString("theme", "") + "|" + c.attrString("darkTheme", "") + "|" +
-                               c.attrString("themeMode", "") + "|" + brightnessName(platform);
+                               pageThemeMode(c, pageMode) + "|" + brightnessName(platform);
     if (own_ && source == source_) return false;
-    own_ = std::make_shared<Theme>(pageTheme(c, platform));
+    own_ = std::make_shared<Theme>(pageTheme(c, platform, pageMode));
     source_ = source;
     return true;
   }

@@ -168,7 +168,16 @@ TextStyle defaultTextStyle(const Theme& theme) {
   return style;
 }
 
-TextStyle textControlStyle(const Control& c, const Theme& theme, bool hasSpans) {
+TextStyle ambientTextStyleOf(const Element& element) {
+  const Element* child = &element;
+  for (const Element* above = element.parent(); above; child = above, above = above->parent())
+    if (above->behaviour())
+      if (auto style = above->behaviour()->ambientTextStyle(*above, *child))
+        return defaultTextStyle(element.theme()).merge(*style);
+  return defaultTextStyle(element.theme());
+}
+
+TextStyle textControlStyle(const Control& c, const Theme& theme, bool hasSpans, const std::optional<TextStyle>& ambient) {
   const auto fromStyle = explicitStyle(c, theme);
   const auto fromTheme = themeStyle(c, theme);
   TextStyle style = fromTheme && fromStyle ? fromTheme->merge(*fromStyle) : fromTheme ? *fromTheme : fromStyle.value_or(TextStyle{});
@@ -182,9 +191,10 @@ TextStyle textControlStyle(const Control& c, const Theme& theme, bool hasSpans) 
   style.fontVariations.reset();
   if (weight)
     if (auto axis = fontWeightVariation(*weight)) style.fontVariations = std::vector<FontVariation>{*axis};
+  const TextStyle around = ambient ? *ambient : defaultTextStyle(theme);
   if (auto color = attrColor(c, "color", &theme.colorScheme)) style.color = *color;
-  else if (hasSpans) style.color = defaultTextStyle(theme).color;
-  return defaultTextStyle(theme).merge(style);
+  else if (hasSpans) style.color = around.color;
+  return around.merge(style);
 }
 
 QString spansToHtml(const QString& rootText, const std::vector<TextSpan>& spans, const TextStyle& rootStyle,
@@ -276,7 +286,7 @@ TextLook TextControl::lookFor(const Element& element) {
     spans_ = parseTextSpans(&element.theme().colorScheme, tree, element.isDisabled(), callbacks(element));
   }
   TextLook look;
-  const TextStyle style = textControlStyle(c, element.theme(), !spans_.empty());
+  const TextStyle style = textControlStyle(c, element.theme(), !spans_.empty(), ambientTextStyleOf(element));
   const QString value = QString::fromStdString(c.attrString("value", ""));
   look.selectable = c.attrBool("selectable", false) || insideSelectionArea(element);
   look.font = fontFor(style);

@@ -23,11 +23,16 @@ namespace dorvo {
 // weight also sets the "wght" axis; any other value clears the axes), "italic", "fontFamily",
 // "bgcolor" replace their members; the colour is "color", else — with spans — the default
 // style's, else the base's. Unset members are inherited from the default style.
-TextStyle textControlStyle(const Control& control, const Theme& theme, bool hasSpans);
+// `ambient` is the style around the text (defaultTextStyle when none).
+TextStyle textControlStyle(const Control& control, const Theme& theme, bool hasSpans,
+                           const std::optional<TextStyle>& ambient = std::nullopt);
 // The font of a resolved style (Roboto 14 for unset members), within the sizes a font can have.
 QFont fontFor(const TextStyle& style);
 // The surrounding default style: the theme's body-medium style in the on-surface colour.
 TextStyle defaultTextStyle(const Theme& theme);
+// The style around `element`: the nearest ambient style a control above gives, merged over the
+// default style.
+TextStyle ambientTextStyleOf(const Element& element);
 
 // Rich text for Qt's rich-text renderer. Spans with a handler become links named "t:<index>"
 // (tappable) or "h:<index>" (hover only)

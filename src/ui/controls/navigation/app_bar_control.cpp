@@ -126,6 +126,24 @@ void AppBarControl::update(Element& element, const UpdateReason&) {
   restyle(element);
 }
 
+std::optional<TextStyle> AppBarControl::ambientTextStyle(const Element& element, const Element& child) const {
+  const bool cupertino = design_ == Design::Cupertino;
+  const Slots s = slotsOf(element.control(), element.services().state(), cupertino);
+  if (!s.title || child.id() != *s.title) return std::nullopt;
+  const Theme& theme = element.theme();
+  TextStyle style;
+  if (cupertino) {
+    style.fontSize = 17;
+    style.fontWeight = FontWeight::W600;
+    style.color = theme.brightness == Brightness::Dark ? Color::fromArgb(0xffffffff) : Color::fromArgb(0xff000000);
+  } else {
+    style = theme.textTheme[TextThemeStyle::TitleLarge];
+    style.color = attrColor(element.control(), "color", &theme.colorScheme)
+                      .value_or(theme.colorScheme.color(ColorRole::OnSurface));
+  }
+  return style;
+}
+
 void AppBarControl::setScrolledUnder(Element& element, bool under) {
   if (under == scrolledUnder_) return;
   scrolledUnder_ = under;

@@ -25,6 +25,8 @@ class AppBarControl : public ControlBehaviour {
   std::vector<std::string> childIds(const Element& element, const AppState& state) const override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   AccessibleNode accessibility(const Element& element) const override;
+  // The title reads in the bar's title style (22 px, or the iOS bar's 17 px semibold) and colour.
+  std::optional<TextStyle> ambientTextStyle(const Element& element, const Element& child) const override;
 
   // The scaffold says whether its body's content lies scrolled under the bar.
   void setScrolledUnder(Element& element, bool under);
