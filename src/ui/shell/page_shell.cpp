@@ -3,11 +3,12 @@
 #include "core/log.h"
 #include "ui/controls/families.h"
 #include "ui/layout/layout_root.h"
+#include "ui/shell/nested_application.h"
 
 namespace dorvo {
 
 PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QQmlEngine& engine,
-                     QObject* parent)
+                     const std::string& inheritedThemeMode, QObject* parent)
     : QObject(parent), services_(services), window_(window) {
   Store& store = services.store();
   // The element tree renders the page into a layout root that fills the area.
@@ -18,6 +19,13 @@ PageShell::PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow
   connect(area, &QQuickItem::heightChanged, this, fill);
   fill();
   elements_ = std::make_unique<ElementTree>(store, services.server(), engine, builtInControls());
+  AppContext app;
+  app.showsLoadingOverlay = !services.hideLoadingPage();
+  app.inheritedThemeMode = inheritedThemeMode;
+  app.openNestedApp = [&store, &engine](const NestedAppInputs& inputs, QQuickItem* nestedArea) {
+    return std::unique_ptr<NestedApp>(std::make_unique<NestedApplication>(inputs, store.ports(), nestedArea, engine));
+  };
+  elements_->setAppContext(std::move(app));
   elements_->mountRoot(layoutRoot_);
   subscription_ = store.subscribe([this](const AppState&, const ChangedIds& changed) {
     if (changed.contains("page")) onPageChanged();

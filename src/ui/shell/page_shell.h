@@ -22,8 +22,9 @@ class PageShell : public QObject {
   Q_OBJECT
  public:
   // `area` is the item the page fills; `window` may be null (no desktop window, e.g. nested).
+  // `inheritedThemeMode` is what the page follows when it names no "themeMode".
   PageShell(DorvoAppServices& services, QQuickItem* area, DesktopWindow* window, QQmlEngine& engine,
-            QObject* parent = nullptr);
+            const std::string& inheritedThemeMode = "system", QObject* parent = nullptr);
 
   ElementTree& elements() { return *elements_; }
   LayoutRoot* layoutRoot() const { return layoutRoot_; }

@@ -50,6 +50,11 @@ class ControlContract : public UiFixture {
       if (line.rfind("Store: a listener failed", 0) == 0 || line.rfind("The error box itself failed", 0) == 0)
         escaped.emplace_back(line);
     });
+    // Nested applications open as nothing: the contract is about the control around them.
+    struct NoApp : NestedApp {
+      void setInheritedThemeMode(const std::string&) override {}
+    };
+    app.openNestedApp = [](const NestedAppInputs&, QQuickItem*) { return std::make_unique<NoApp>(); };
     loadView({});
   }
   void TearDown() override {

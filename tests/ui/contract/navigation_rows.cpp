@@ -8,7 +8,8 @@ std::vector<Row> navigationRows() {
   Row view{"view", "", {}, {"padding", "spacing", "verticalAlignment", "horizontalAlignment", "bgcolor", "scroll",
                             "onScroll", "method", "theme"}, {}};
   view.isRoot = true;
-  return {page, view};
+  Row nested{"dorvoapp", R"("url":"tcp://127.0.0.1:1")", {}, {"url", "reconnectIntervalMs", "reconnectTimeoutMs"}};
+  return {page, view, nested};
 }
 
 const std::vector<std::string>& decorationProperties() {

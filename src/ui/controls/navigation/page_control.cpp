@@ -5,6 +5,7 @@
 
 #include "core/decode/locale.h"
 
+#include "ui/controls/content/icon_fonts.h"
 #include "ui/controls/navigation/keyboard_events.h"
 #include "ui/controls/navigation/navigator.h"
 #include "ui/controls/navigation/user_fonts.h"
@@ -16,6 +17,14 @@ namespace {
 
 enum BackgroundProperty { kBackgroundColor };
 const SkinType kBackground("impl/Background.qml", {"color"});
+
+enum LoadingProperty {
+  kLoadingIsLoading, kLoadingMessage, kLoadingBackdrop, kLoadingIndicator, kLoadingText, kLoadingBox,
+  kLoadingOnBox, kLoadingFontSize, kLoadingGlyph, kLoadingFamily
+};
+const SkinType kLoadingPage("material/LoadingPage.qml",
+                            {"isLoading", "message", "backdrop", "indicatorColor", "textColor", "boxColor",
+                             "boxTextColor", "fontSize", "iconGlyph", "iconFamily"});
 
 }  // namespace
 
@@ -50,6 +59,9 @@ std::unique_ptr<LayoutStrategy> PageControl::createLayout(Element&) {
 }
 
 void PageControl::update(Element& element, const UpdateReason& reason) {
+  // Before the children are reconciled: a view that goes is still there to be pictured.
+  if (reason.kind == UpdateReason::Kind::Changed) navigator_->viewsWillChange(childIds(element, element.services().state()));
+  if (reason.mayChangeLook() || (reason.facts & kSessionFact)) showLoadingOverlay(element);
   if (!reason.mayChangeLook()) return;
   // Installed once, the keyboard handler stays whatever the property becomes later.
   if (!keyboard_ && element.control().attrBool("onKeyboardEvent", false))
@@ -59,6 +71,39 @@ void PageControl::update(Element& element, const UpdateReason& reason) {
   const Control& page = element.control();
   if (reason.changedProperty(page, "fonts")) loadUserFonts(page, element.services().state());
   if (reason.changedProperty(page, "localeConfiguration")) applyLocale(page);
+}
+
+void PageControl::showLoadingOverlay(Element& element) {
+  const AppState& state = element.services().state();
+  const bool shown =
+      element.services().app().showsLoadingOverlay && (state.isLoading || !state.error.empty());
+  if (!shown && !loading_) return;
+  if (!loading_) {
+    loading_ = element.createSkin(kLoadingPage);
+    loading_.item()->setParentItem(element.host());
+    loading_.item()->setZ(1000);  // above every view
+    QQuickItem* host = element.host();
+    auto fit = [overlay = loading_.item(), host] { overlay->setSize(host->size()); };
+    QObject::connect(host, &QQuickItem::widthChanged, loading_.item(), fit);
+    QObject::connect(host, &QQuickItem::heightChanged, loading_.item(), fit);
+    fit();
+  }
+  loading_.item()->setVisible(shown);
+  if (!shown) return;
+  const Theme& theme = element.theme();
+  const ColorScheme& scheme = theme.colorScheme;
+  loading_.set(kLoadingIsLoading, state.isLoading);
+  loading_.set(kLoadingMessage, QString::fromStdString(state.error));
+  loading_.set(kLoadingBackdrop, qColorOf(scheme.color(ColorRole::Background)));
+  loading_.set(kLoadingIndicator, qColorOf(scheme.color(ColorRole::Primary)));
+  loading_.set(kLoadingText, qColorOf(scheme.color(ColorRole::OnSurface)));
+  loading_.set(kLoadingBox, qColorOf(scheme.color(ColorRole::ErrorContainer)));
+  loading_.set(kLoadingOnBox, qColorOf(scheme.color(ColorRole::OnErrorContainer)));
+  loading_.set(kLoadingFontSize, theme.textTheme[TextThemeStyle::BodySmall].fontSize.value_or(12));
+  if (const auto glyph = parseIcon("error_outline")) {
+    loading_.set(kLoadingGlyph, iconGlyphText(*glyph));
+    loading_.set(kLoadingFamily, iconFontFamily(glyph->font));
+  }
 }
 
 // The locale of dates, numbers and text: the configuration's current locale, else the system's

@@ -3,7 +3,8 @@
 // the navigator's stack of views (the top one shown, filling the window on the theme's surface
 // colour); it is the outermost focus scope, and — once "onKeyboardEvent" has been true — reports
 // every key press to the server. It loads the user fonts of "fonts" and applies the locale of
-// "localeConfiguration".
+// "localeConfiguration". Unless its application hides it, the loading overlay covers the views
+// while the session loads or after a connection error.
 #include <memory>
 
 #include "ui/element/control_behaviour.h"
@@ -29,8 +30,10 @@ class PageControl : public ControlBehaviour {
 
  private:
   static void applyLocale(const Control& page);
+  void showLoadingOverlay(Element& element);
 
   Skin background_;
+  Skin loading_;  // made the first time it shows
   std::unique_ptr<KeyboardEvents> keyboard_;
   std::unique_ptr<Navigator> navigator_;
 };

@@ -2,5 +2,6 @@ import QtQuick
 
 // A plain filled background (views, pages).
 Rectangle {
+    objectName: "background"
     color: "transparent"
 }
