@@ -69,11 +69,19 @@ Navigator::Navigator(Element& page) : page_(page) {
   transition_.setEndValue(1.0);
   connect(&transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { step(v.toDouble()); });
   connect(&transition_, &QVariantAnimation::finished, this, [this] { finishTransition(); });
+  // A pop plays the entrance backwards: from in place to gone.
+  popTransition_.setDuration(kTransitionMs);
+  popTransition_.setStartValue(1.0);
+  popTransition_.setEndValue(0.0);
+  connect(&popTransition_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& v) { pose(leaving_, v.toDouble()); });
+  connect(&popTransition_, &QVariantAnimation::finished, this, [this] { finishPop(); });
   page.host()->installEventFilter(this);
 }
 
 Navigator::~Navigator() {
   transition_.stop();
+  finishPop();
   if (page_.host()) page_.host()->removeEventFilter(this);
 }
 
@@ -84,6 +92,29 @@ NavigatorLayout* Navigator::createLayout() {
 
 Element* Navigator::topView() const {
   return page_.children().empty() ? nullptr : page_.children().back();
+}
+
+void Navigator::viewsWillChange(const std::vector<std::string>& next) {
+  auto had = [this](const std::string& id) { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); };
+  const bool popped = !ids_.empty() && !next.empty() && std::find(next.begin(), next.end(), ids_.back()) == next.end() &&
+                      had(next.back());
+  Element* top = topView();
+  if (!popped || !top || top->id() != ids_.back()) return;
+  finishPop();
+  if (isTransitioning()) finishTransition();
+  QImage picture = pictureOf(top->host());
+  if (picture.isNull()) return;
+  leaving_ = new SnapshotItem(std::move(picture), page_.host());
+  leaving_->setSize(top->host()->size());
+  leaving_->setZ(500);  // above the views, below the loading overlay
+  popTransition_.setEasingCurve(slidesFromEnd(page_.services().platform()) ? QEasingCurve::InCubic
+                                                                             : QEasingCurve::InQuart);
+  popTransition_.start();
+}
+
+void Navigator::finishPop() {
+  popTransition_.stop();
+  delete leaving_.data();
 }
 
 void Navigator::viewsChanged() {
@@ -119,23 +150,28 @@ void Navigator::finishTransition() {
   page_.host()->markNeedsLayout();
 }
 
-// The entering view's place and opacity at time t (0..1, eased): it slides in from the end edge,
-// or rises a quarter of the height while fading in.
 void Navigator::step(double t) {
   ControlHost* entering = layout_->entering;
   if (!entering) return;
+  // Moved directly: a transition frame needs no layout pass.
+  pose(entering, t);
+  layout_->enteringOffset = entering->position();
+  layout_->enteringOpacity = entering->opacity();
+}
+
+// A view's place and opacity at time t (0..1, eased) of its entrance: it slides in from the end
+// edge, or rises a quarter of the height while fading in.
+void Navigator::pose(QQuickItem* view, double t) const {
+  if (!view) return;
   const QSizeF size = page_.host()->size();
   if (slidesFromEnd(page_.services().platform())) {
     const double dx = (1 - t) * size.width();
-    layout_->enteringOffset = QPointF(page_.rightToLeft() ? -dx : dx, 0);
-    layout_->enteringOpacity = 1;
+    view->setPosition(QPointF(page_.rightToLeft() ? -dx : dx, 0));
+    view->setOpacity(1);
   } else {
-    layout_->enteringOffset = QPointF(0, (1 - t) * size.height() * 0.25);
-    layout_->enteringOpacity = t;
+    view->setPosition(QPointF(0, (1 - t) * size.height() * 0.25));
+    view->setOpacity(t);
   }
-  // Moved directly: a transition frame needs no layout pass.
-  entering->setPosition(layout_->enteringOffset);
-  entering->setOpacity(layout_->enteringOpacity);
 }
 
 // Keys no control inside the page took: Escape closes the top view's open drawer or pops the

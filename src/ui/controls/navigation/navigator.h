@@ -1,7 +1,8 @@
 #pragma once
 // The page's navigator: the views of the page form a stack whose top is shown. A view pushed on
 // top enters with the platform's page transition (sliding in from the end edge on iOS and macOS,
-// fading up elsewhere) over 300 ms; the first views appear at once. The client never pops by
+// fading up elsewhere) over 300 ms; the first views appear at once. A popped view leaves the
+// same way backwards, as a picture taken just before it went. The client never pops by
 // itself: the back button, Escape and Alt+Left ask the server with the page event "view_pop"
 // (the view's "route", else its id) and the view stays until the server removes it.
 #include <QObject>
@@ -13,6 +14,7 @@
 #include "core/model/target_platform.h"
 #include "ui/layout/control_host.h"
 #include "ui/layout/layout_strategy.h"
+#include "ui/paint/snapshot_item.h"
 
 namespace dorvo {
 
@@ -47,8 +49,12 @@ class Navigator : public QObject {
   ~Navigator() override;
 
   NavigatorLayout* createLayout();
+  // The views are about to become `next` (bottom first): a top view that goes while one below
+  // it is revealed is pictured to leave with the reverse transition.
+  void viewsWillChange(const std::vector<std::string>& next);
   // The views were reconciled: a new top view enters with the transition.
   void viewsChanged();
+  bool isPopping() const { return popTransition_.state() == QAbstractAnimation::Running; }
   bool isTransitioning() const { return transition_.state() == QAbstractAnimation::Running; }
   // Jumps a running transition to its end.
   void finishTransition();
@@ -60,12 +66,17 @@ class Navigator : public QObject {
 
  private:
   void step(double t);
+  // Where a view stands at time t of its entrance (0..1, eased).
+  void pose(QQuickItem* view, double t) const;
+  void finishPop();
 
   Element& page_;
   NavigatorLayout* layout_ = nullptr;
   std::vector<std::string> ids_;  // the views at the last change, bottom first
   bool built_ = false;            // views were shown once: later pushes are animated
   QVariantAnimation transition_;
+  QPointer<SnapshotItem> leaving_;  // the popped view's picture while it leaves
+  QVariantAnimation popTransition_;
 };
 
 }  // namespace dorvo

@@ -1,8 +1,6 @@
 #include "ui/controls/wrappers/animated_switcher_control.h"
 
-#include <QPainter>
 #include <QQmlEngine>
-#include <QQuickWindow>
 #include <algorithm>
 
 #include "core/log.h"
@@ -27,24 +25,7 @@ AnimatedSwitcherControl::Transition transitionOf(const Control& c) {
   return AnimatedSwitcherControl::Transition::Fade;
 }
 
-// A picture of `item` as the window shows it now; null when the window cannot be read.
-QImage pictureOf(QQuickItem* item) {
-  QQuickWindow* window = item ? item->window() : nullptr;
-  if (!window || !window->isExposed() || item->width() <= 0 || item->height() <= 0) return {};
-  const QImage frame = window->grabWindow();
-  const qreal ratio = frame.devicePixelRatio() > 0 ? frame.devicePixelRatio() : 1.0;
-  const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  const QRect pixels(QPointF(rect.topLeft() * ratio).toPoint(), QPointF(rect.bottomRight() * ratio).toPoint());
-  QImage picture = frame.copy(pixels.intersected(frame.rect()));
-  picture.setDevicePixelRatio(ratio);
-  return picture;
-}
-
 }  // namespace
-
-SnapshotItem::SnapshotItem(QImage image, QQuickItem* parent) : QQuickPaintedItem(parent), image_(std::move(image)) {}
-
-void SnapshotItem::paint(QPainter* painter) { painter->drawImage(QRectF(0, 0, width(), height()), image_); }
 
 AnimatedSwitcherControl::AnimatedSwitcherControl() {
   in_.setStartValue(0.0);

@@ -5,9 +5,7 @@
 // "reverseDuration" with "switchOutCurve" (1000 ms and linear by default), by a fade, a
 // "scale" or a "rotation". The old content's element is gone by then: it leaves as a picture
 // taken of it just before.
-#include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QVariantAnimation>
 #include <memory>
 #include <optional>
@@ -15,19 +13,9 @@
 
 #include "core/decode/curves.h"
 #include "ui/element/control_behaviour.h"
+#include "ui/paint/snapshot_item.h"
 
 namespace dorvo {
-
-// A still picture of content that has gone.
-class SnapshotItem : public QQuickPaintedItem {
-  Q_OBJECT
- public:
-  SnapshotItem(QImage image, QQuickItem* parent);
-  void paint(QPainter* painter) override;
-
- private:
-  QImage image_;
-};
 
 class AnimatedSwitcherControl : public ControlBehaviour {
  public:

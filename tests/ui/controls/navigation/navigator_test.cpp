@@ -6,6 +6,7 @@
 #include "ui/controls/navigation/app_bar_control.h"
 #include "ui/controls/navigation/navigator.h"
 #include "ui/controls/navigation/page_control.h"
+#include "ui/element/design.h"
 #include "ui/shell/app_lifecycle.h"
 #include "ui/ui_fixture.h"
 
@@ -46,7 +47,7 @@ class NavigatorTest : public UiFixture {
   bool shown(const std::string& id) { return !host(id)->isHidden() && host(id)->isVisible(); }
 };
 
-TEST_F(NavigatorTest, TheFirstViewsAppearAtOnceAndAPushedViewEntersOverTheOneBelow) {
+TEST_F(NavigatorTest, TheFirstViewsAppearAtOnceAPushedViewEntersAndAPoppedOneLeaves) {
   loadTwoViews();
   EXPECT_FALSE(navigator().isTransitioning());
   EXPECT_TRUE(shown("b"));
@@ -66,11 +67,29 @@ TEST_F(NavigatorTest, TheFirstViewsAppearAtOnceAndAPushedViewEntersOverTheOneBel
   EXPECT_EQ(rectInWindow("c"), QRectF(0, 0, 400, 300));
   EXPECT_EQ(host("c")->opacity(), 1.0);
 
-  // The server's removal of the top view shows the one below at once.
+  // The server's removal of the top view shows the one below in place, while a picture of the
+  // removed view leaves over it (the entrance backwards) and then goes.
   remove({"c"});
+  EXPECT_EQ(element("c"), nullptr);
   EXPECT_FALSE(navigator().isTransitioning());
   EXPECT_TRUE(shown("b"));
   EXPECT_EQ(rectInWindow("b"), QRectF(0, 0, 400, 300));
+  ASSERT_TRUE(navigator().isPopping());
+  auto leaving = [&] { return host("page")->findChild<SnapshotItem*>(); };
+  ASSERT_NE(leaving(), nullptr);
+  EXPECT_GT(leaving()->z(), host("b")->z());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator().isPopping(); }, 2000));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(leaving(), nullptr);
+  // A top view replaced by a new one (nothing below is revealed) takes no leave.
+  remove({"b"});
+  ASSERT_TRUE(navigator().isPopping());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator().isPopping(); }, 2000));
+  load({R"({"i":"page","p":"","t":"page","c":["a","d"]})", R"({"i":"a","p":"page","t":"view"})",
+        R"({"i":"d","p":"page","t":"view"})"});
+  load({R"({"i":"page","p":"","t":"page","c":["a","e"]})", R"({"i":"a","p":"page","t":"view"})",
+        R"({"i":"e","p":"page","t":"view"})"});
+  EXPECT_FALSE(navigator().isPopping());
 }
 
 TEST_F(NavigatorTest, PopsAreAskedOfTheServerAndTheViewStaysUntilRemoved) {
@@ -136,6 +155,26 @@ TEST(AppLifecycle, WindowChangesAreReportedAsTheTransitionsPassed) {
       {S::Resumed, S::Resumed, V{}},
   };
   for (const auto& c : cases) EXPECT_EQ(lifecycleTransitions(c.from, c.to), c.transitions);
+}
+
+}  // namespace
+
+namespace {
+
+// An app bar's title reads in the bar's title style; texts elsewhere keep the body style, and a
+// title's own size still wins.
+TEST_F(NavigatorTest, AnAppBarTitleTakesTheBarsTitleStyle) {
+  loadTwoViews();
+  auto pixelSize = [&](const std::string& id) { return skin(id)->property("font").value<QFont>().pixelSize(); };
+  EXPECT_EQ(pixelSize("b-title"), 22);
+  EXPECT_EQ(pixelSize("b-t"), 14);
+  // The iOS-styled bar's title (an adaptive bar on this desktop): 17 px semibold.
+  update("b-bar", {{"adaptive", "true"}});
+  ASSERT_EQ(designOf(*element("b-bar")), Design::Cupertino);
+  EXPECT_EQ(pixelSize("b-title"), 17);
+  EXPECT_EQ(skin("b-title")->property("font").value<QFont>().weight(), QFont::DemiBold);
+  update("b-title", {{"size", "30"}});
+  EXPECT_EQ(pixelSize("b-title"), 30);
 }
 
 }  // namespace
