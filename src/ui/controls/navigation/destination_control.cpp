@@ -3,11 +3,14 @@
 #include <QQuickItem>
 
 #include "core/decode/icon.h"
+#include "core/model/child_slots.h"
 #include "ui/controls/content/icon_fonts.h"
 #include "ui/controls/toggles/skin_relay.h"
 #include "ui/element/accessibility.h"
 #include "ui/element/design.h"
 #include "ui/element/element.h"
+#include "ui/layout/control_host.h"
+#include "ui/layout/leaf_layout.h"
 
 namespace dorvo {
 namespace {
@@ -30,6 +33,30 @@ std::optional<IconGlyph> glyphOf(const Control& c, bool selected) {
     if (auto glyph = parseIcon(c.attrString("selectedicon", ""))) return glyph;
   return parseIcon(c.attrString("icon", ""));
 }
+
+// The skin sized by its content, as a leaf; icon children centred on the skin's icon.
+class DestinationLayout : public LeafLayout {
+ public:
+  explicit DestinationLayout(const double& iconSize) : iconSize_(iconSize) {}
+  QSizeF measure(ControlHost& host, const BoxConstraints& c) override {
+    for (ControlHost* child : host.childHosts()) child->measure(BoxConstraints::loose(QSizeF(iconSize_, iconSize_)));
+    return LeafLayout::measure(host, c);
+  }
+  void arrange(ControlHost& host, const BoxConstraints& c, QSizeF size) override {
+    LeafLayout::arrange(host, c, size);
+    QQuickItem* content = host.content();
+    QQuickItem* icon = content ? content->findChild<QQuickItem*>(QStringLiteral("icon")) : nullptr;
+    if (!icon) return;
+    const QRectF place(icon->position(), icon->size());
+    for (ControlHost* child : host.childHosts()) {
+      const QSizeF own = child->measure(BoxConstraints::loose(QSizeF(iconSize_, iconSize_)));
+      child->arrange(QRectF(place.center() - QPointF(own.width() / 2, own.height() / 2), own));
+    }
+  }
+
+ private:
+  const double& iconSize_;
+};
 
 }  // namespace
 
@@ -67,6 +94,40 @@ void DestinationControl::update(Element& element, const UpdateReason& reason) {
   refresh(element);
 }
 
+std::vector<std::string> DestinationControl::childIds(const Element& element, const AppState& state) const {
+  std::vector<std::string> ids;
+  for (const char* slot : {"icon_content", "selected_icon_content"})
+    if (const Control* child = namedChild(state, element.control(), slot)) ids.push_back(child->id);
+  return ids;
+}
+
+std::unique_ptr<LayoutStrategy> DestinationControl::createLayout(Element&) {
+  return std::make_unique<DestinationLayout>(look_.iconSize);
+}
+
+void DestinationControl::childrenChanged(Element& element) {
+  ControlBehaviour::childrenChanged(element);
+  refresh(element);
+}
+
+// Selected: the selected icon child, else the "selectedIcon" glyph, else the icon child; otherwise
+// the icon child.
+std::string DestinationControl::shownIconChild(const Element& element) const {
+  const AppState& state = element.services().state();
+  const Control& c = element.control();
+  if (look_.selected) {
+    if (const Control* selected = namedChild(state, c, "selected_icon_content")) return selected->id;
+    if (parseIcon(c.attrString("selectedicon", ""))) return {};
+  }
+  const Control* icon = namedChild(state, c, "icon_content");
+  return icon ? icon->id : std::string();
+}
+
+void DestinationControl::showIconChild(Element& element) {
+  const std::string shown = shownIconChild(element);
+  for (Element* child : element.children()) child->host()->setHidden(child->id() != shown);
+}
+
 void DestinationControl::makeSkin(Element& element, bool cupertino) {
   cupertino_ = cupertino;
   relays_ = std::make_unique<QObject>();
@@ -83,7 +144,8 @@ void DestinationControl::refresh(Element& element) {
                 : DestinationLook{};
   const bool cupertino = look_.form == DestinationForm::CupertinoTab;
   if (!skin_ || cupertino != cupertino_) makeSkin(element, cupertino);
-  const std::optional<IconGlyph> glyph = glyphOf(c, look_.selected);
+  const bool iconChild = !shownIconChild(element).empty();
+  const std::optional<IconGlyph> glyph = iconChild ? std::nullopt : glyphOf(c, look_.selected);
   if (glyph) ensureIconFontsLoaded();
   // Only what changes the size lays the owner out again.
   bool resized = false;
@@ -108,6 +170,7 @@ void DestinationControl::refresh(Element& element) {
   write(kMirrored, look_.mirrored, false);
   write(kIndicatorRadius, look_.indicatorRadius, false);
   write(kEnabled, !element.isDisabled(), false);
+  showIconChild(element);
   if (resized) element.host()->markNeedsLayout();
   applyAccessibleNode(accessibleNodeOf(element));
 }

@@ -54,6 +54,7 @@ NavigationOwnerControl::Reading NavigationBarControl::readMaterial(const Element
   l.showLabel = labels == LabelBehavior::AlwaysShow;
   l.showSelectedLabel = labels != LabelBehavior::AlwaysHide;
   l.indicator = navColor(c, "indicatorcolor", theme, kTheme, "indicator_color", s.color(ColorRole::SecondaryContainer));
+  l.indicatorRadius = navIndicatorRadius(c, theme, kTheme, 32, 16);
   l.selectedIcon = qColorOf(s.color(ColorRole::OnSecondaryContainer));
   l.icon = qColorOf(s.color(ColorRole::OnSurfaceVariant));
   l.selectedLabel = qColorOf(s.color(ColorRole::OnSurface));

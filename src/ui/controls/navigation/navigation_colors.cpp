@@ -1,8 +1,10 @@
 #include "ui/controls/navigation/navigation_colors.h"
 
-#include "core/decode/color_decoder.h"
+#include <algorithm>
 #include <cmath>
 
+#include "core/decode/color_decoder.h"
+#include "core/decode/shape.h"
 #include "core/decode/text_style_decoder.h"
 #include "ui/controls/toggles/labelled_toggle.h"
 #include "ui/paint/box_decoration.h"
@@ -23,6 +25,18 @@ double navNumber(const Control& c, std::string_view property, const Theme& theme
   if (const ComponentTheme* t = theme.component(component))
     if (const double* value = t->get<double>(themeKey); value && std::isfinite(*value) && *value >= 0) return *value;
   return fallback;
+}
+
+double navIndicatorRadius(const Control& c, const Theme& theme, std::string_view component, double pillHeight,
+                          double fallback) {
+  std::optional<OutlinedShape> shape = parseOutlinedBorder(c, "indicatorShape");
+  if (!shape)
+    if (const ComponentTheme* t = theme.component(component))
+      if (const OutlinedShape* themed = t->get<OutlinedShape>("indicator_shape")) shape = *themed;
+  if (!shape) return fallback;
+  if (shape->kind == OutlinedShapeKind::Stadium || shape->kind == OutlinedShapeKind::Circle) return pillHeight / 2;
+  const double radius = shape->radius.topLeft;
+  return std::isfinite(radius) ? std::clamp(radius, 0.0, pillHeight / 2) : fallback;
 }
 
 QFont navLabelFont(const Control& c, const Theme& theme, TextThemeStyle style, std::string_view property,

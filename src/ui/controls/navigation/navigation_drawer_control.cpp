@@ -27,12 +27,12 @@ NavigationOwnerControl::Reading NavigationDrawerControl::read(const Element& ele
   l.form = DestinationForm::Drawer;
   l.mirrored = element.rightToLeft();
   l.indicator = navColor(c, "indicatorcolor", theme, kTheme, "indicator_color", s.color(ColorRole::SecondaryContainer));
+  l.indicatorRadius = navIndicatorRadius(c, theme, kTheme, 56, 28);
   l.selectedIcon = l.selectedLabel = qColorOf(s.color(ColorRole::OnSecondaryContainer));
   l.icon = l.label = qColorOf(s.color(ColorRole::OnSurfaceVariant));
   l.overlay = qColorOf(s.color(ColorRole::OnSurface));
   l.focus = qColorOf(s.color(ColorRole::Secondary));
   l.labelFont = l.selectedLabelFont = navLabelFont(c, theme, TextThemeStyle::LabelLarge);
-  l.indicatorRadius = 28;
   if (element.isDisabled())
     l.icon = l.selectedIcon = l.label = l.selectedLabel = qColorOf(s.color(ColorRole::OnSurface).withOpacity(0.38));
   r.surface.color = navColor(c, "bgcolor", theme, kTheme, "bgcolor", s.color(ColorRole::SurfaceContainerLow));

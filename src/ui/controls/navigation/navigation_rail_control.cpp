@@ -58,6 +58,7 @@ NavigationOwnerControl::Reading NavigationRailControl::read(const Element& eleme
   l.showSelectedLabel = extended || labels != LabelType::None;
   l.mirrored = element.rightToLeft();
   l.indicator = navColor(c, "indicatorcolor", theme, kTheme, "indicator_color", s.color(ColorRole::SecondaryContainer));
+  l.indicatorRadius = navIndicatorRadius(c, theme, kTheme, 32, 16);
   l.selectedIcon = qColorOf(s.color(ColorRole::OnSecondaryContainer));
   l.icon = qColorOf(s.color(ColorRole::OnSurfaceVariant));
   l.selectedLabel = navLabelColor(c, theme, "selectedlabeltextstyle").value_or(qColorOf(s.color(ColorRole::OnSurface)));

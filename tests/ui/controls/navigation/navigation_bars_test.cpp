@@ -249,3 +249,55 @@ TEST_F(NavigationBarsTest, DestinationsAreMenuItemsNamedByLabelCheckedWhileSelec
 }
 
 }  // namespace
+
+namespace {
+
+// Content children stand in for the glyphs, centred where the icon goes; the selected icon child
+// shows only while its destination is selected.
+TEST_F(NavigationBarsTest, IconContentChildrenReplaceTheGlyphsInTheIconsPlace) {
+  for (const Owner& owner : {kBar, kRail, kDrawer, kIosBar}) {
+    SCOPED_TRACE(owner.name);
+    loadView({R"({"i":"n","p":"v","t":")" + owner.type + R"(","selectedindex":"1",)" +
+                  (owner.props.empty() ? "" : owner.props + ",") + R"("c":["d0","d1"]})"},
+             {R"({"i":"d0","p":"n","t":")" + owner.destination + R"(","label":"A","icon":"home","c":["i0","s0"]})",
+              R"({"i":"i0","p":"d0","t":"container","n":"icon_content","width":"10","height":"10","bgcolor":"red"})",
+              R"({"i":"s0","p":"d0","t":"container","n":"selected_icon_content","width":"12","height":"12"})",
+              R"({"i":"d1","p":"n","t":")" + owner.destination + R"(","label":"B","icon":"search"})"});
+    ASSERT_TRUE(host("i0") && host("s0"));
+    QQuickItem* icon = findItem(skin("d0"), "icon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->isVisible());  // the glyph gives way
+    EXPECT_TRUE(host("i0")->isVisible());
+    EXPECT_FALSE(host("s0")->isVisible());
+    const QPointF iconCentre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+    EXPECT_EQ(rectInWindow("i0").center(), iconCentre);
+    EXPECT_EQ(rectInWindow("i0").size(), QSizeF(10, 10));
+    // Selected, the selected icon child shows instead.
+    click("d0");
+    EXPECT_TRUE(isSelected("d0"));
+    EXPECT_FALSE(host("i0")->isVisible());
+    EXPECT_TRUE(host("s0")->isVisible());
+    EXPECT_TRUE(findItem(skin("d1"), "icon")->isVisible());  // d1 keeps its glyph
+  }
+}
+
+// "indicatorShape" rounds the indicator: a stadium fully, a rounded rectangle by its radius.
+TEST_F(NavigationBarsTest, TheIndicatorShapeRoundsTheIndicator) {
+  struct Case {
+    const char* shape;
+    double bar, drawer;
+  } cases[] = {{"", 16, 28},
+               {R"({\"type\":\"roundedRectangle\",\"radius\":4})", 4, 4},
+               {R"({\"type\":\"stadium\"})", 16, 28},
+               {R"({\"type\":\"roundedRectangle\",\"radius\":100})", 16, 28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    const std::string props = *c.shape ? std::string(R"("indicatorshape":")") + c.shape + "\"" : "";
+    loadOwner(kBar, props);
+    EXPECT_EQ(skin("d0")->property("indicatorRadius").toDouble(), c.bar);
+    loadOwner(kDrawer, props);
+    EXPECT_EQ(skin("d0")->property("indicatorRadius").toDouble(), c.drawer);
+  }
+}
+
+}  // namespace
