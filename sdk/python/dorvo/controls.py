@@ -3018,6 +3018,57 @@ class MergeSemantics(_LayoutControl):
         self._init(locals())
 
 
+class DorvoApp(_LayoutControl):
+    """Another Python program's page inside this one, with its own session to the server at `url`; it follows this page's theme mode unless its own page sets one, and sends "error" when it gives up reconnecting (after `reconnect_timeout_ms`). (type "dorvoapp")"""
+
+    _TYPE = "dorvoapp"
+
+    url: Prop[str | None] = Prop(str)
+    reconnect_interval_ms: Prop[int | None] = Prop(int)
+    reconnect_timeout_ms: Prop[int | None] = Prop(int)
+    on_error: On[ControlEvent[DorvoApp]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        url: str | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        reconnect_interval_ms: int | None = None,
+        reconnect_timeout_ms: int | None = None,
+        on_animation_end: EventHandler[ControlEvent[DorvoApp]] | None = None,
+        on_error: EventHandler[ControlEvent[DorvoApp]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 class Pagelet(_LayoutControl):
     """A page frame anywhere in the tree: app bar, drawers, bottom bar and floating button around its content. (type "pagelet")"""
 
@@ -3299,11 +3350,15 @@ class NavigationBarDestination(_BaseControl):
     icon: Prop[str | None] = Prop(str)
     selected_icon: Prop[str | None] = Prop(str)
     tooltip: Prop[str | None] = Prop(str)
+    icon_content: Slot[Control | None] = Slot()
+    selected_icon_content: Slot[Control | None] = Slot()
 
     def __init__(
         self,
         label: str | None = None,
         *,
+        icon_content: Control | None = None,
+        selected_icon_content: Control | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,
@@ -3468,11 +3523,15 @@ class NavigationRailDestination(_BaseControl):
     icon: Prop[str | None] = Prop(str)
     selected_icon: Prop[str | None] = Prop(str)
     padding: Prop[float | Padding | None] = Prop((float, Padding))
+    icon_content: Slot[Control | None] = Slot()
+    selected_icon_content: Slot[Control | None] = Slot()
 
     def __init__(
         self,
         label: str | None = None,
         *,
+        icon_content: Control | None = None,
+        selected_icon_content: Control | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,
@@ -3557,11 +3616,15 @@ class NavigationDrawerDestination(_BaseControl):
     icon: Prop[str | None] = Prop(str)
     selected_icon: Prop[str | None] = Prop(str)
     bgcolor: Prop[Color | None] = Prop(str)
+    icon_content: Slot[Control | None] = Slot()
+    selected_icon_content: Slot[Control | None] = Slot()
 
     def __init__(
         self,
         label: str | None = None,
         *,
+        icon_content: Control | None = None,
+        selected_icon_content: Control | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,
@@ -3696,6 +3759,7 @@ __all__ = [
     "CupertinoSlider",
     "CupertinoSwitch",
     "CupertinoTextField",
+    "DorvoApp",
     "Dropdown",
     "DropdownOption",
     "ElevatedButton",

@@ -366,6 +366,11 @@ DECLS: list[Decl] = [
          "content.",
          slots=("content",), positional=("content",)),
     # ---- scaffold: pagelet, app bars, bottom app bar ---------------------------
+    Decl("dorvoapp", "DorvoApp", "Another Python program's page inside this one, with its own "
+         "session to the server at `url`; it follows this page's theme mode unless its own page sets "
+         "one, and sends \"error\" when it gives up reconnecting (after `reconnect_timeout_ms`).",
+         props={"url": "str", "reconnect_interval_ms": "int", "reconnect_timeout_ms": "int"},
+         events={"error": "ControlEvent"}, positional=("url",)),
     Decl("pagelet", "Pagelet", "A page frame anywhere in the tree: app bar, drawers, bottom bar and "
          "floating button around its content.",
          props={"bgcolor": "Color", "floating_action_button_location": "str | Offset"},
@@ -399,7 +404,7 @@ DECLS: list[Decl] = [
          events={"change": "SelectionEvent"}, children="destinations", positional=("destinations",)),
     Decl("navigationbardestination", "NavigationBarDestination", "A destination of a navigation bar.",
          props={"label": "str", "icon": "str", "selected_icon": "str", "tooltip": "str"},
-         positional=("label",), layout=False),
+         slots=("icon_content", "selected_icon_content"), positional=("label",), layout=False),
     Decl("cupertinonavigationbar", "CupertinoNavigationBar", "An iOS-styled bottom tab bar of "
          "NavigationBarDestination.",
          props={"selected_index": ("int", 0), "bgcolor": "Color", "active_color": "Color",
@@ -416,7 +421,7 @@ DECLS: list[Decl] = [
          positional=("destinations",)),
     Decl("navigationraildestination", "NavigationRailDestination", "A destination of a navigation rail.",
          props={"label": "str", "icon": "str", "selected_icon": "str", "padding": "float | Padding"},
-         positional=("label",), layout=False),
+         slots=("icon_content", "selected_icon_content"), positional=("label",), layout=False),
     Decl("navigationdrawer", "NavigationDrawer", "The content of a Material navigation drawer: "
          "destinations, with any other control (a heading, a divider) shown as itself.",
          props={"selected_index": ("int", 0), "bgcolor": "Color", "indicator_color": "Color",
@@ -425,7 +430,7 @@ DECLS: list[Decl] = [
          events={"change": "SelectionEvent"}, children="controls", positional=("controls",)),
     Decl("navigationdrawerdestination", "NavigationDrawerDestination", "A destination of a navigation drawer.",
          props={"label": "str", "icon": "str", "selected_icon": "str", "bgcolor": "Color"},
-         positional=("label",), layout=False),
+         slots=("icon_content", "selected_icon_content"), positional=("label",), layout=False),
     Decl("tabs", "Tabs", "A tab bar over a pager of the tabs' content; `change` comes once the "
          "pager has settled.",
          props={"selected_index": ("int", 0), "scrollable": ("bool", True), "tab_alignment": "TabAlignment",

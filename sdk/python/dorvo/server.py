@@ -23,11 +23,13 @@ SOCKET_ENV = "DORVO_SERVER_UDS_PATH"
 DEFAULT_SOCKET = "dorvo.sock"
 
 
-def resolve_address(address: Address | None) -> tuple[str, Any]:
+def resolve_address(address: Address | None, *, nested: bool = False) -> tuple[str, Any]:
     """("unix", path) or ("tcp", (host, port)). A port number or "host:port"
-    (optionally "tcp://host:port") means TCP; any other text is a socket path."""
+    (optionally "tcp://host:port") means TCP; any other text is a socket path.
+    The client's socket wins, except for a `nested` app's server (one a
+    `DorvoApp` control connects to), which listens where it is told."""
     from_env = os.environ.get(SOCKET_ENV)
-    if from_env:
+    if from_env and not nested:
         return "unix", from_env
     if address is None:
         return "unix", DEFAULT_SOCKET
@@ -59,8 +61,9 @@ class AppServer:
         self._tasks: set[asyncio.Task[Any]] = set()
         self._idle_timer: asyncio.TimerHandle | None = None
 
-    async def start(self, address: Address | None = None) -> None:
-        kind, where = resolve_address(address)
+    async def start(self, address: Address | None = None, *, nested: bool = False) -> None:
+        """Listens on `address`; see `resolve_address` for `nested`."""
+        kind, where = resolve_address(address, nested=nested)
         self._done = asyncio.get_running_loop().create_future()
         if kind == "unix":
             self._server = await asyncio.start_unix_server(self._serve, path=where)
