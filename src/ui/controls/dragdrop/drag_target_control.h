@@ -10,6 +10,9 @@ namespace dorvo {
 
 class DragTargetControl : public ControlBehaviour, public DropTarget {
  public:
+  // Off the list of targets whatever way it goes (an unmount, or a failure in its place).
+  ~DragTargetControl() override { DropTargets::remove(this); }
+
   void mount(Element& element) override;
   void update(Element& element, const UpdateReason& reason) override;
   std::vector<std::string> childIds(const Element& element, const AppState& state) const override;

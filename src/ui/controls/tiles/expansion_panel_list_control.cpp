@@ -48,10 +48,16 @@ void ExpansionPanelListControl::childrenChanged(Element& element) {
 void ExpansionPanelListControl::arrangePanels(Element& element) {
   const double spacing = usableLength(element.control().attrDouble("spacing")).value_or(16);
   const auto& panels = element.children();
+  // Read from the state being applied: a panel's own element may not have caught up with it yet.
+  const AppState& state = element.services().state();
+  auto isOpen = [&](const Element* panel) {
+    const Control* c = state.control(panel->id());
+    return (c ? *c : panel->control()).attrBool("expanded", false);
+  };
   std::vector<double> gaps;
   for (size_t i = 0; i < panels.size(); ++i) {
-    const bool open = panels[i]->control().attrBool("expanded", false);
-    const bool openAbove = i > 0 && panels[i - 1]->control().attrBool("expanded", false);
+    const bool open = isOpen(panels[i]);
+    const bool openAbove = i > 0 && isOpen(panels[i - 1]);
     gaps.push_back(i > 0 && (open || openAbove) ? spacing : 0);
     if (auto* panel = dynamic_cast<ExpansionPanelControl*>(panels[i]->behaviour()))
       panel->showInList(*panels[i], i > 0 && gaps.back() == 0);

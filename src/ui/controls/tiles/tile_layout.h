@@ -18,7 +18,7 @@ enum class TileAlignment { ThreeLine, TitleHeight, Top, Center, Bottom };
 struct TileParams {
   bool hasLeading = false, hasTitle = false, hasSubtitle = false, hasTrailing = false;
   bool dense = false, threeLine = false, rightToLeft = false;
-  EdgeInsets padding{16, 0, 24, 0};
+  EdgeInsets padding{16, 0, 24, 0};  // left is the start side, right the end side
   double horizontalGap = 16, minLeadingWidth = 24, minVerticalPadding = 8;
   TileAlignment alignment = TileAlignment::ThreeLine;
   double endReserve = 0;  // width kept free at the end when there is no trailing part (a chevron)

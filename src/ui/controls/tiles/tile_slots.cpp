@@ -51,8 +51,12 @@ TileParams tileParamsOf(const Control& c, const TileSlots& s, bool rightToLeft, 
   p.dense = c.attrBool("dense", false);
   p.threeLine = c.attrBool("isThreeLine", false);
   p.rightToLeft = rightToLeft;
-  if (auto padding = parseEdgeInsets(c, paddingName)) p.padding = *padding;
-  else if (rightToLeft) std::swap(p.padding.left, p.padding.right);  // the default is 16 at the start, 24 at the end
+  // The row is placed from its start side (mirrored for right-to-left text): the default padding is
+  // 16 at the start and 24 at the end, while a given padding names its left and right sides.
+  if (auto padding = parseEdgeInsets(c, paddingName)) {
+    p.padding = *padding;
+    if (rightToLeft) std::swap(p.padding.left, p.padding.right);
+  }
   p.horizontalGap = usableLength(c.attrDouble("horizontalSpacing")).value_or(p.horizontalGap);
   p.minLeadingWidth = usableLength(c.attrDouble("minLeadingWidth")).value_or(p.minLeadingWidth);
   p.minVerticalPadding = usableLength(c.attrDouble("minVerticalPadding")).value_or(p.minVerticalPadding);

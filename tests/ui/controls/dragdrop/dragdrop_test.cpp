@@ -171,6 +171,7 @@ TEST_F(DragDropTest, MissingContentShowsTheErrors) {
 class DismissibleTest : public PointerFixture {
  protected:
   void mountDismissible(const std::string& props) {
+    if (tree && element("s")) remove({"s"});  // a fresh one: a dismissible keeps its swipe's state
     loadView({R"({"i":"s","p":"v","t":"dismissible",)" + props + R"(,"c":["bg","sb","sc"]})"},
              {box("bg", "s", "background", "green", 400, 60), box("sb", "s", "secondaryBackground", "red", 400, 60),
               box("sc", "s", "content", "amber", 400, 60)});

@@ -112,8 +112,9 @@ TEST_F(TilesTest, ATileClickTogglesTheSwitchInsideOnceAndThenClicks) {
   EXPECT_EQ(backend.log, (std::vector<std::string>{"update sw value=true", "event sw change true", "event t click "}));
   EXPECT_TRUE(switchOn("sw"));
   // The keyboard: Tab reaches the tile, Space clicks it again.
-  backend.log.clear();
   skin("t")->forceActiveFocus(Qt::TabFocusReason);
+  EXPECT_EQ(backend.log.back(), "event t focus ");
+  backend.log.clear();
   QTest::keyClick(&window, Qt::Key_Space);
   EXPECT_EQ(backend.log, (std::vector<std::string>{"update sw value=false", "event sw change false", "event t click "}));
   backend.log.clear();
