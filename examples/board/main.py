@@ -16,7 +16,7 @@ def card(title: str) -> Draggable:
                      bgcolor="secondaryContainer")
     return Draggable(
         face, group="cards",
-        content_when_dragging=Container(width=170, height=44, border_radius=10, bgcolor="surfaceContainerHighest"),
+        content_when_dragging=Container(width=170, height=44, border_radius=10, bgcolor="outlineVariant"),
         content_feedback=Container(Text(title, color="onPrimary"), padding=12, width=170, border_radius=10,
                                    bgcolor="primary", opacity=0.9))
 
@@ -32,19 +32,19 @@ def main(page: dorvo.Page) -> None:
         cards = Column([card(t) for t in COLUMNS[name]], spacing=8)
         lists[name] = cards
         frame = Container(Column([Text(name, weight="bold"), cards], spacing=10), padding=12, width=194,
-                          height=320, border_radius=14, bgcolor="surfaceContainer")
+                          height=320, border_radius=14, bgcolor="surfaceVariant")
         target = DragTarget(frame, group="cards")
 
         def enter(e: dorvo.ToggleEvent[DragTarget]) -> None:
-            frame.bgcolor = "surfaceContainerHigh" if e.value else "errorContainer"
+            frame.bgcolor = "primaryContainer" if e.value else "errorContainer"
             frame.update()
 
         def leave(e: dorvo.ControlEvent[DragTarget]) -> None:
-            frame.bgcolor = "surfaceContainer"
+            frame.bgcolor = "surfaceVariant"
             frame.update()
 
         def accept(e: dorvo.DragTargetEvent[DragTarget]) -> None:
-            frame.bgcolor = "surfaceContainer"
+            frame.bgcolor = "surfaceVariant"
             moved = next((c for cs in lists.values() for c in cs.controls if c.id == e.src_id), None)
             if moved is not None:
                 for cs in lists.values():
@@ -65,7 +65,8 @@ def main(page: dorvo.Page) -> None:
     wifi = Switch(value=True)
     bluetooth = Switch(value=False)
     settings = Column([
-        ListTile(Text("Wi-Fi"), leading=Icon("wifi"), subtitle=Text("Home network"), trailing=wifi,
+        ListTile(Text("Wi-Fi"), leading=Icon("wifi"), subtitle=Text("Home network", color="onSurfaceVariant"),
+                 trailing=wifi,
                  toggle_inputs=True),
         ListTile(Text("Bluetooth"), leading=Icon("bluetooth"), trailing=bluetooth, toggle_inputs=True),
         ListTile(Text("Airplane mode"), leading=Icon("airplanemode_active"), selected=True,
@@ -73,13 +74,14 @@ def main(page: dorvo.Page) -> None:
         ExpansionTile(Text("More settings"), [
             ListTile(Text("Hotspot"), leading=Icon("wifi_tethering"), dense=True),
             ListTile(Text("VPN"), leading=Icon("vpn_key"), dense=True),
-        ], leading=Icon("settings"), subtitle=Text("Hotspot, VPN")),
+        ], leading=Icon("settings"), subtitle=Text("Hotspot, VPN", color="onSurfaceVariant")),
     ], spacing=0)
 
     inbox = Column(spacing=0)
 
     def message(title: str, confirm: bool = False) -> Dismissible:
-        tile = ListTile(Text(title), leading=Icon("mail"), subtitle=Text("Swipe to archive or delete"),
+        tile = ListTile(Text(title), leading=Icon("mail"),
+                        subtitle=Text("Swipe to archive or delete", color="onSurfaceVariant"),
                         bgcolor="surface")
         item = Dismissible(
             tile, duration=200, resize_duration=250,

@@ -24,7 +24,7 @@ TileSlots tileSlotsOf(const Control& tile, const AppState& state) {
     else if (name == "title") fill(s.title);
     else if (name == "subtitle") fill(s.subtitle);
     else if (name == "trailing") fill(s.trailing);
-    else if (name == "controls") s.controls.push_back(id);
+    else if (name == "controls" || name.empty()) s.controls.push_back(id);  // a kit's plain children too
   }
   return s;
 }
