@@ -30,6 +30,8 @@ from .values import (
 # The navigation bars, rail, drawer and tabs.
 from .events import SelectionEvent
 from .values import NavigationLabelBehavior, RailLabelType, TabAlignment
+# Drag and drop.
+from .events import DismissUpdateEvent, DragTargetEvent
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -47,5 +49,6 @@ __all__ = [
     "TextOverflow",
     "TextStyle", "ThemeMode", "VisibilityMode",
     "SelectionEvent", "NavigationLabelBehavior", "RailLabelType", "TabAlignment",
+    "DismissUpdateEvent", "DragTargetEvent",
     *_controls,
 ]

@@ -40,6 +40,10 @@ from .events import SelectionEvent  # noqa: E402
 from .values import NavigationLabelBehavior, RailLabelType, TabAlignment  # noqa: E402
 _navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignment)
 
+# Drag and drop.
+from .events import DismissUpdateEvent, DragTargetEvent  # noqa: E402
+_dragdrop = (DismissUpdateEvent, DragTargetEvent)
+
 
 class _BaseControl(TypedControl):
     """The properties every control has."""
@@ -3744,6 +3748,391 @@ class Tab(_BaseControl):
         self._init(locals())
 
 
+class ListTile(_LayoutControl):
+    """One row of a list: leading, title, subtitle and trailing controls; with `toggle_inputs` a click also toggles the checkboxes, switches and radios inside. (type "listtile")"""
+
+    _TYPE = "listtile"
+
+    selected: Prop[bool | None] = Prop(bool)
+    dense: Prop[bool | None] = Prop(bool)
+    is_three_line: Prop[bool | None] = Prop(bool)
+    autofocus: Prop[bool | None] = Prop(bool)
+    toggle_inputs: Prop[bool | None] = Prop(bool)
+    url: Prop[str | None] = Prop(str)
+    url_target: Prop[str | None] = Prop(str)
+    content_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    horizontal_spacing: Prop[float | None] = Prop(float)
+    min_leading_width: Prop[float | None] = Prop(float)
+    min_vertical_padding: Prop[float | None] = Prop(float)
+    title_alignment: Prop[str | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+    selected_tile_color: Prop[Color | None] = Prop(str)
+    hover_color: Prop[Color | None] = Prop(str)
+    focus_color: Prop[Color | None] = Prop(str)
+    shape: Prop[Shape | None] = Prop(Shape)
+    leading: Slot[Control | None] = Slot()
+    title: Slot[Control | None] = Slot()
+    subtitle: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+    on_click: On[ControlEvent[ListTile]] = On(ControlEvent)
+    on_long_press: On[ControlEvent[ListTile]] = On(ControlEvent)
+    on_focus: On[ControlEvent[ListTile]] = On(ControlEvent)
+    on_blur: On[ControlEvent[ListTile]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        title: Control | None = None,
+        *,
+        leading: Control | None = None,
+        subtitle: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        selected: bool | None = None,
+        dense: bool | None = None,
+        is_three_line: bool | None = None,
+        autofocus: bool | None = None,
+        toggle_inputs: bool | None = None,
+        url: str | None = None,
+        url_target: str | None = None,
+        content_padding: float | Padding | None = None,
+        horizontal_spacing: float | None = None,
+        min_leading_width: float | None = None,
+        min_vertical_padding: float | None = None,
+        title_alignment: str | None = None,
+        bgcolor: Color | None = None,
+        selected_tile_color: Color | None = None,
+        hover_color: Color | None = None,
+        focus_color: Color | None = None,
+        shape: Shape | None = None,
+        on_animation_end: EventHandler[ControlEvent[ListTile]] | None = None,
+        on_click: EventHandler[ControlEvent[ListTile]] | None = None,
+        on_long_press: EventHandler[ControlEvent[ListTile]] | None = None,
+        on_focus: EventHandler[ControlEvent[ListTile]] | None = None,
+        on_blur: EventHandler[ControlEvent[ListTile]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class ExpansionTile(_LayoutControl):
+    """A tile that opens to show `controls` below it; `expanded` follows the user's taps and "change" reports them. (type "expansiontile")"""
+
+    _TYPE = "expansiontile"
+
+    initially_expanded: Prop[bool | None] = Prop(bool)
+    expanded: Prop[bool | None] = Prop(bool)
+    maintain_state: Prop[bool | None] = Prop(bool)
+    bgcolor: Prop[Color | None] = Prop(str)
+    collapsed_bgcolor: Prop[Color | None] = Prop(str)
+    icon_color: Prop[Color | None] = Prop(str)
+    collapsed_icon_color: Prop[Color | None] = Prop(str)
+    tile_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    controls_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    cross_axis_alignment: Prop[CrossAxisAlignment | None] = Prop(CrossAxisAlignment)
+    dense: Prop[bool | None] = Prop(bool)
+    is_three_line: Prop[bool | None] = Prop(bool)
+    leading: Slot[Control | None] = Slot()
+    title: Slot[Control | None] = Slot()
+    subtitle: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+    on_change: On[ToggleEvent[ExpansionTile]] = On(ToggleEvent)
+
+    def __init__(
+        self,
+        title: Control | None = None,
+        controls: Iterable[Control] | None = None,
+        *,
+        leading: Control | None = None,
+        subtitle: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        initially_expanded: bool | None = None,
+        expanded: bool | None = None,
+        maintain_state: bool | None = None,
+        bgcolor: Color | None = None,
+        collapsed_bgcolor: Color | None = None,
+        icon_color: Color | None = None,
+        collapsed_icon_color: Color | None = None,
+        tile_padding: float | Padding | None = None,
+        controls_padding: float | Padding | None = None,
+        cross_axis_alignment: CrossAxisAlignment | None = None,
+        dense: bool | None = None,
+        is_three_line: bool | None = None,
+        on_animation_end: EventHandler[ControlEvent[ExpansionTile]] | None = None,
+        on_change: EventHandler[ToggleEvent[ExpansionTile]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class ExpansionPanelList(_LayoutControl):
+    """Panels that open and close; "change" carries the index of the toggled panel and its `expanded` follows. (type "expansionpanellist")"""
+
+    _TYPE = "expansionpanellist"
+
+    spacing: Prop[float | None] = Prop(float)
+    elevation: Prop[float | None] = Prop(float)
+    divider_color: Prop[Color | None] = Prop(str)
+    expanded_icon_color: Prop[Color | None] = Prop(str)
+    expanded_header_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    bgcolor: Prop[Color | None] = Prop(str)
+    on_change: On[SelectionEvent[ExpansionPanelList]] = On(SelectionEvent)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        spacing: float | None = None,
+        elevation: float | None = None,
+        divider_color: Color | None = None,
+        expanded_icon_color: Color | None = None,
+        expanded_header_padding: float | Padding | None = None,
+        bgcolor: Color | None = None,
+        on_animation_end: EventHandler[ControlEvent[ExpansionPanelList]] | None = None,
+        on_change: EventHandler[SelectionEvent[ExpansionPanelList]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class ExpansionPanel(_BaseControl):
+    """One panel of an ExpansionPanelList: its header and its body (`content`). (type "expansionpanel")"""
+
+    _TYPE = "expansionpanel"
+
+    expanded: Prop[bool | None] = Prop(bool)
+    can_tap_header: Prop[bool | None] = Prop(bool)
+    header: Slot[Control | None] = Slot()
+    content: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        header: Control | None = None,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        expanded: bool | None = None,
+        can_tap_header: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Draggable(_BaseControl):
+    """Its content can be dragged onto a DragTarget of the same `group`; `content_feedback` follows the pointer (a faded copy of the content without it), `content_when_dragging` stands in its place. (type "draggable")"""
+
+    _TYPE = "draggable"
+
+    group: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    content_when_dragging: Slot[Control | None] = Slot()
+    content_feedback: Slot[Control | None] = Slot()
+    on_dragStart: On[ControlEvent[Draggable]] = On(ControlEvent)
+    on_dragComplete: On[ControlEvent[Draggable]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        content_when_dragging: Control | None = None,
+        content_feedback: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        group: str | None = None,
+        on_dragStart: EventHandler[ControlEvent[Draggable]] | None = None,
+        on_dragComplete: EventHandler[ControlEvent[Draggable]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class DragTarget(_BaseControl):
+    """Takes drops of draggables of its `group`; hears them enter ("will_accept"), move, leave and drop ("accept"). (type "dragtarget")"""
+
+    _TYPE = "dragtarget"
+
+    group: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    on_will_accept: On[ToggleEvent[DragTarget]] = On(ToggleEvent)
+    on_accept: On[DragTargetEvent[DragTarget]] = On(DragTargetEvent)
+    on_move: On[DragTargetEvent[DragTarget]] = On(DragTargetEvent)
+    on_leave: On[ControlEvent[DragTarget]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        group: str | None = None,
+        on_will_accept: EventHandler[ToggleEvent[DragTarget]] | None = None,
+        on_accept: EventHandler[DragTargetEvent[DragTarget]] | None = None,
+        on_move: EventHandler[DragTargetEvent[DragTarget]] | None = None,
+        on_leave: EventHandler[ControlEvent[DragTarget]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Dismissible(_LayoutControl):
+    """Content the user swipes away over `background` or `secondary_background`; with `on_confirm_dismiss` it waits for ``invoke_method("confirm_dismiss", {"dismiss": "true"})`` (or "false"). (type "dismissible")"""
+
+    _TYPE = "dismissible"
+
+    dismiss_direction: Prop[str | None] = Prop(str)
+    dismiss_thresholds: Prop[dict[str, float] | None] = Prop(dict)
+    duration: Prop[int | None] = Prop(int)
+    resize_duration: Prop[int | None] = Prop(int)
+    cross_axis_end_offset: Prop[float | None] = Prop(float)
+    content: Slot[Control | None] = Slot()
+    background: Slot[Control | None] = Slot()
+    secondary_background: Slot[Control | None] = Slot()
+    on_dismiss: On[ControlEvent[Dismissible]] = On(ControlEvent)
+    on_resize: On[ControlEvent[Dismissible]] = On(ControlEvent)
+    on_update: On[DismissUpdateEvent[Dismissible]] = On(DismissUpdateEvent)
+    on_confirm_dismiss: On[ControlEvent[Dismissible]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        background: Control | None = None,
+        secondary_background: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        dismiss_direction: str | None = None,
+        dismiss_thresholds: dict[str, float] | None = None,
+        duration: int | None = None,
+        resize_duration: int | None = None,
+        cross_axis_end_offset: float | None = None,
+        on_animation_end: EventHandler[ControlEvent[Dismissible]] | None = None,
+        on_dismiss: EventHandler[ControlEvent[Dismissible]] | None = None,
+        on_resize: EventHandler[ControlEvent[Dismissible]] | None = None,
+        on_update: EventHandler[DismissUpdateEvent[Dismissible]] | None = None,
+        on_confirm_dismiss: EventHandler[ControlEvent[Dismissible]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AnimatedSwitcher",
     "AppBar",
@@ -3759,15 +4148,22 @@ __all__ = [
     "CupertinoSlider",
     "CupertinoSwitch",
     "CupertinoTextField",
+    "Dismissible",
     "DorvoApp",
+    "DragTarget",
+    "Draggable",
     "Dropdown",
     "DropdownOption",
     "ElevatedButton",
+    "ExpansionPanel",
+    "ExpansionPanelList",
+    "ExpansionTile",
     "FloatingActionButton",
     "GestureDetector",
     "Icon",
     "IconButton",
     "Image",
+    "ListTile",
     "MergeSemantics",
     "NavigationBar",
     "NavigationBarDestination",

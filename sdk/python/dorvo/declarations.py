@@ -443,6 +443,58 @@ DECLS: list[Decl] = [
     Decl("tab", "Tab", "One tab of Tabs: its header (text, icon) and its page (`content`).",
          props={"text": "str", "icon": "str"}, slots=("content",), positional=("text", "content"),
          layout=False),
+    # ---- list tiles, expansion tiles and panels ---------------------------------------
+    Decl("listtile", "ListTile", "One row of a list: leading, title, subtitle and trailing controls; "
+         "with `toggle_inputs` a click also toggles the checkboxes, switches and radios inside.",
+         props={"selected": "bool", "dense": "bool", "is_three_line": "bool", "autofocus": "bool",
+                "toggle_inputs": "bool", "url": "str", "url_target": "str",
+                "content_padding": "float | Padding", "horizontal_spacing": "float",
+                "min_leading_width": "float", "min_vertical_padding": "float",
+                "title_alignment": "str", "bgcolor": "Color", "selected_tile_color": "Color",
+                "hover_color": "Color", "focus_color": "Color", "shape": "Shape"},
+         events={"click": "ControlEvent", "long_press": "ControlEvent", **FOCUS_EVENTS},
+         slots=("leading", "title", "subtitle", "trailing"), positional=("title",)),
+    Decl("expansiontile", "ExpansionTile", "A tile that opens to show `controls` below it; "
+         "`expanded` follows the user's taps and \"change\" reports them.",
+         props={"initially_expanded": "bool", "expanded": "bool", "maintain_state": "bool",
+                "bgcolor": "Color", "collapsed_bgcolor": "Color", "icon_color": "Color",
+                "collapsed_icon_color": "Color", "tile_padding": "float | Padding",
+                "controls_padding": "float | Padding", "cross_axis_alignment": "CrossAxisAlignment",
+                "dense": "bool", "is_three_line": "bool"},
+         events={"change": "ToggleEvent"}, slots=("leading", "title", "subtitle", "trailing"),
+         children="controls", positional=("title", "controls")),
+    Decl("expansionpanellist", "ExpansionPanelList", "Panels that open and close; \"change\" "
+         "carries the index of the toggled panel and its `expanded` follows.",
+         props={"spacing": "float", "elevation": "float", "divider_color": "Color",
+                "expanded_icon_color": "Color", "expanded_header_padding": "float | Padding",
+                "bgcolor": "Color"},
+         events={"change": "SelectionEvent"}, children="controls", positional=("controls",)),
+    Decl("expansionpanel", "ExpansionPanel", "One panel of an ExpansionPanelList: its header and "
+         "its body (`content`).",
+         props={"expanded": "bool", "can_tap_header": "bool"}, slots=("header", "content"),
+         positional=("header", "content"), layout=False),
+
+    # ---- drag and drop -------------------------------------------------------------------
+    Decl("draggable", "Draggable", "Its content can be dragged onto a DragTarget of the same "
+         "`group`; `content_feedback` follows the pointer (a faded copy of the content without "
+         "it), `content_when_dragging` stands in its place.",
+         props={"group": "str"}, events={"dragStart": "ControlEvent", "dragComplete": "ControlEvent"},
+         slots=("content", "content_when_dragging", "content_feedback"), positional=("content",),
+         layout=False),
+    Decl("dragtarget", "DragTarget", "Takes drops of draggables of its `group`; hears them enter "
+         "(\"will_accept\"), move, leave and drop (\"accept\").",
+         props={"group": "str"},
+         events={"will_accept": "ToggleEvent", "accept": "DragTargetEvent", "move": "DragTargetEvent",
+                 "leave": "ControlEvent"},
+         slots=("content",), positional=("content",), layout=False),
+    Decl("dismissible", "Dismissible", "Content the user swipes away over `background` or "
+         "`secondary_background`; with `on_confirm_dismiss` it waits for "
+         "``invoke_method(\"confirm_dismiss\", {\"dismiss\": \"true\"})`` (or \"false\").",
+         props={"dismiss_direction": "str", "dismiss_thresholds": "dict[str, float]",
+                "duration": "int", "resize_duration": "int", "cross_axis_end_offset": "float"},
+         events={"dismiss": "ControlEvent", "resize": "ControlEvent", "update": "DismissUpdateEvent",
+                 "confirm_dismiss": "ControlEvent"},
+         slots=("content", "background", "secondary_background"), positional=("content",)),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

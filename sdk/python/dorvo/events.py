@@ -289,3 +289,45 @@ class KeyboardEvent(ControlEvent[C]):
             obj = {}
         return cls(control, name, data, str(obj.get("key", "")),
                    *(bool(obj.get(k)) for k in ("shift", "ctrl", "alt", "meta")))
+
+
+@dataclass
+class DragTargetEvent(ControlEvent[C]):
+    """"move" and "accept" of a drag target: the draggable's id and the drag image's top-left
+    corner in the window."""
+
+    src_id: str = ""
+    x: float = 0.0
+    y: float = 0.0
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        try:
+            obj = json.loads(data) if data else {}
+        except ValueError:
+            obj = {}
+        if not isinstance(obj, dict):
+            obj = {}
+        return cls(control, name, data, str(obj.get("src_id", "")), _number(obj.get("x")), _number(obj.get("y")))
+
+
+@dataclass
+class DismissUpdateEvent(ControlEvent[C]):
+    """"update" of a dismissible: the swipe's direction, how far it went (0 to 1) and whether it
+    has passed the threshold now and at the step before."""
+
+    direction: str = ""
+    progress: float = 0.0
+    reached: bool = False
+    previous_reached: bool = False
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        try:
+            obj = json.loads(data) if data else {}
+        except ValueError:
+            obj = {}
+        if not isinstance(obj, dict):
+            obj = {}
+        return cls(control, name, data, str(obj.get("direction", "")), _number(obj.get("progress")),
+                   obj.get("reached") is True, obj.get("previous_reached") is True)

@@ -59,6 +59,10 @@ _ = (Alignment, Animation, Border, BorderKind, BorderRadius, BorderSide, BoxShad
 from .events import SelectionEvent  # noqa: E402
 from .values import NavigationLabelBehavior, RailLabelType, TabAlignment  # noqa: E402
 _navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignment)
+
+# Drag and drop.
+from .events import DismissUpdateEvent, DragTargetEvent  # noqa: E402
+_dragdrop = (DismissUpdateEvent, DragTargetEvent)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",

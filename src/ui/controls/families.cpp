@@ -12,6 +12,8 @@ void registerAllControls(ControlRegistry& registry) {
   registerButtonControls(registry);
   registerTextInputControls(registry);
   registerWrapperControls(registry);
+  registerTileControls(registry);
+  registerDragDropControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

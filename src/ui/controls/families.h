@@ -24,6 +24,8 @@ void registerToggleControls(ControlRegistry& registry);
 void registerButtonControls(ControlRegistry& registry);
 void registerTextInputControls(ControlRegistry& registry);
 void registerWrapperControls(ControlRegistry& registry);
+void registerTileControls(ControlRegistry& registry);
+void registerDragDropControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

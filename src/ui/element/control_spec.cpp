@@ -29,6 +29,8 @@ const std::vector<std::string_view> kControlTypeNames = {
     // bar, rail, drawer and tabs are built of.
     "navigationdrawer", "navigationbardestination", "navigationraildestination", "navigationdrawerdestination",
     "tab",
+    // The panels of an expansion panel list.
+    "expansionpanel",
 };
 
 ControlRegistry::ControlRegistry() {

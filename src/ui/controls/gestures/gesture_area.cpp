@@ -202,6 +202,7 @@ void GestureArea::release(QPointF scene, uint64_t time) {
 // recognised from it.
 void GestureArea::cancel() {
   longPressTimer_.stop();
+  if (drag_ && press_) observeDrag(DragPhase::Cancel, press_->scene);
   press_.reset();
   drag_.reset();
 }
@@ -235,6 +236,9 @@ void GestureArea::beginDrag(Group group, QPointF scene, uint64_t time) {
   const QPointF local = localOf(scene);
   throttles_[group].lastLocal = local;
   press_->previousLocal = local;
+  // Observers hear the drag begin where the pointer went down, then catch up with it.
+  observeDrag(DragPhase::Start, press_->downScene);
+  observeDrag(DragPhase::Update, scene);
   const DragSubscription& sub = group == kHorizontal ? subs_.horizontal : group == kVertical ? subs_.vertical : subs_.pan;
   if (!sub.start) return;
   static constexpr const char* kNames[] = {"horizontal_drag_start", "vertical_drag_start", "pan_start"};
@@ -259,6 +263,7 @@ void GestureArea::updateDrag(QPointF scene, uint64_t time) {
   const QPointF local = localOf(scene);
   const QPointF step = local - press_->previousLocal;
   press_->previousLocal = local;
+  observeDrag(DragPhase::Update, scene);
   const DragSubscription& sub = group == kHorizontal ? subs_.horizontal : group == kVertical ? subs_.vertical : subs_.pan;
   if (!sub.update || !admit(group)) return;
   Throttle& t = throttles_[group];
@@ -280,6 +285,7 @@ void GestureArea::updateDrag(QPointF scene, uint64_t time) {
 
 void GestureArea::endDrag() {
   const Group group = *drag_;
+  observeDrag(DragPhase::End, press_->scene, flingVelocity(velocity_.velocity()));
   const DragSubscription& sub = group == kHorizontal ? subs_.horizontal : group == kVertical ? subs_.vertical : subs_.pan;
   if (!sub.end) return;
   static constexpr const char* kNames[] = {"horizontal_drag_end", "vertical_drag_end", "pan_end"};

@@ -9,7 +9,8 @@
 //   hears its press cancelled, so a drag that starts on a button does not click it);
 // - several fingers down together and two-finger scale/rotate (touch screens);
 // - wheel scrolling, hover enter, move and exit, all passed on to the items below as well.
-// Drag updates and hover moves are throttled per group by the clock it is given.
+// Drag updates and hover moves are throttled per group by the clock it is given. Controls built on
+// the area (the draggable, the dismissible) follow its drags step by step through a drag observer.
 #include <QEventPoint>
 #include <QPointer>
 #include <QQuickItem>
@@ -34,6 +35,12 @@ class GestureArea : public QQuickItem {
   explicit GestureArea(QQuickItem* parent = nullptr);
 
   void setSink(Sink sink) { sink_ = std::move(sink); }
+  // Every step of a subscribed drag, unthrottled and whatever events are sent: its start (at the
+  // point the pointer went down), each move, its end (with the fling velocity) or its
+  // cancellation; positions in scene coordinates.
+  enum class DragPhase { Start, Update, End, Cancel };
+  using DragObserver = std::function<void(DragPhase phase, QPointF scene, QPointF velocity)>;
+  void setDragObserver(DragObserver observer) { dragObserver_ = std::move(observer); }
   void setSubscriptions(const GestureSubscriptions& subscriptions);
   const GestureSubscriptions& subscriptions() const { return subs_; }
   // The clock the throttles read; every group counts as last sent at the clock's now (tests
@@ -102,8 +109,13 @@ class GestureArea : public QQuickItem {
   void onMultiTouch(bool down);
   void updateScale(const QList<QEventPoint>& points, bool ended);
 
+  void observeDrag(DragPhase phase, QPointF scene, QPointF velocity = {}) const {
+    if (dragObserver_) dragObserver_(phase, scene, velocity);
+  }
+
   GestureSubscriptions subs_;
   Sink sink_;
+  DragObserver dragObserver_;
   Clock clock_;
   std::array<Throttle, kGroups> throttles_{};
   std::optional<Press> press_;
