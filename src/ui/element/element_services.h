@@ -25,6 +25,10 @@ class ElementServices {
   virtual Element* elementForKey(const std::string& key) const = 0;
   // The page's platform (its "platform" property, else the host's).
   virtual TargetPlatform platform() const = 0;
+  // Reconciles the children of `element` again with what its behaviour's childIds lists now.
+  // For a behaviour whose listing changes without a change in the store: a lazy list whose
+  // window of mounted rows moved with its viewport.
+  virtual void relistChildren(Element& element) = 0;
 };
 
 }  // namespace dorvo

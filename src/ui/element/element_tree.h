@@ -50,6 +50,7 @@ class ElementTree : public QObject, public ElementServices {
   UrlLauncherPort* urlLauncher() const override { return store_.ports().urlLauncher; }
   Element* elementForKey(const std::string& key) const override;
   TargetPlatform platform() const override;
+  void relistChildren(Element& element) override;
 
  private:
   // What a refresh of a mounted element does besides taking its control's new value.
