@@ -12,6 +12,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerButtonControls(registry);
   registerTextInputControls(registry);
   registerWrapperControls(registry);
+  registerListControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -24,6 +24,7 @@ void registerToggleControls(ControlRegistry& registry);
 void registerButtonControls(ControlRegistry& registry);
 void registerTextInputControls(ControlRegistry& registry);
 void registerWrapperControls(ControlRegistry& registry);
+void registerListControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);
