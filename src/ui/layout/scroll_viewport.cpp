@@ -51,10 +51,7 @@ void ScrollViewport::setReversed(bool reversed) {
   cull();
 }
 
-void ScrollViewport::setKeyboardScrolling(bool enabled) {
-  setActiveFocusOnTab(enabled);
-  setFlag(ItemIsFocusScope, enabled);
-}
+void ScrollViewport::setKeyboardScrolling(bool enabled) { setActiveFocusOnTab(enabled); }
 
 void ScrollViewport::placeContent() {
   const double start = visibleStart();

@@ -30,6 +30,7 @@ std::unique_ptr<LayoutStrategy> LazyViewControl::createLayout(Element& element) 
     relisting_ = false;
   });
   auto layout = std::make_unique<ScrollLayout>(std::move(geometry));
+  layout->setFillsAxis(true);
   scroll_ = layout.get();
   return layout;
 }
