@@ -194,7 +194,7 @@ void BM_ListScrollTopToBottom(benchmark::State& state) {
 // 1,000 rows appended to 100,000 while an auto-scrolling list shows its end: message → frame.
 void BM_ListAppendAtBottom(benchmark::State& state) {
   Scene scene;
-  scene.receive(pageJson(100000, RowKind::Text, R"(,"autoScroll":"true")"));
+  scene.receive(pageJson(100000, RowKind::Text, R"(,"autoscroll":"true")"));
   scene.mount();
   scene.frame();
   scene.viewport()->jumpTo(scene.viewport()->maxExtent());

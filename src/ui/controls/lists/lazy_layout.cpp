@@ -30,14 +30,14 @@ double LazyLayout::padAfter() const {
   return params_.reverse ? p.left : p.right;
 }
 
-std::pair<double, double> LazyLayout::seen(double contentLength) const {
+std::pair<double, double> LazyLayout::seen(double length) const {
   if (!viewport_) return {0, kInfinity};
   const double window = vertical() ? viewport_->height() : viewport_->width();
-  const double room = std::max(0.0, contentLength - window);
+  const double room = std::max(0.0, length - window);
   const double offset = std::clamp(viewport_->offset(), 0.0, room);
   const double start = params_.reverse ? room - offset : offset;  // in the content
   if (!params_.reverse) return {start - padBefore(), start + window - padBefore()};
-  const double itemsEnd = contentLength - padBefore();  // the first item's leading edge
+  const double itemsEnd = length - padBefore();  // the first item's leading edge
   return {itemsEnd - (start + window), itemsEnd - start};
 }
 
@@ -65,7 +65,7 @@ void LazyLayout::arrange(ControlHost&, const BoxConstraints&, QSizeF size) {
   crossRoom_ = std::max(0.0, crossOf(size) - padCross);
   const double cache = std::max(0.0, params_.cacheExtent);
   for (int round = 0; round < kWindowRounds; ++round) {
-    contentLength_ = itemsExtent(crossRoom_) + padBefore() + padAfter();
+    contentLength_ = contentLength();
     const auto [from, to] = seen(contentLength_);
     const auto [first, last] = range(from - cache, to + cache, crossRoom_);
     if (first == items_->first() && last == items_->last()) break;
@@ -73,7 +73,7 @@ void LazyLayout::arrange(ControlHost&, const BoxConstraints&, QSizeF size) {
     if (moveWindow) moveWindow();
     measureMounted(crossRoom_);
   }
-  contentLength_ = itemsExtent(crossRoom_) + padBefore() + padAfter();
+  contentLength_ = contentLength();
   for (const auto& [index, host] : mounted_) host->arrange(toContent(span(index, crossRoom_, host->measuredSize())));
   placeExtras([this](const ItemSpan& s) { return toContent(s); });
   const int first = items_->first(), last = items_->last();
@@ -84,6 +84,13 @@ void LazyLayout::arrange(ControlHost&, const BoxConstraints&, QSizeF size) {
     const ItemSpan end = span(last - 1, crossRoom_, {});
     coveredTo_ = end.main + end.mainLength;
   }
+}
+
+double LazyLayout::contentLength() {
+  const double items = itemsExtent(crossRoom_) + padBefore() + padAfter();
+  // Reversed, a short list lies at the far end of its viewport, where it starts.
+  if (!params_.reverse || !viewport_) return items;
+  return std::max(items, vertical() ? viewport_->height() : viewport_->width());
 }
 
 bool LazyLayout::covers(double margin) const {

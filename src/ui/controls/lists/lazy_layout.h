@@ -73,7 +73,9 @@ class LazyLayout : public LayoutStrategy {
 
  private:
   // [from, to] along the items' axis that the viewport shows, given the content's length.
-  std::pair<double, double> seen(double contentLength) const;
+  std::pair<double, double> seen(double length) const;
+  // The length the items are placed along (with the padding).
+  double contentLength();
   double padBefore() const;
   double padAfter() const;
 

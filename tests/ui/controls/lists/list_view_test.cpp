@@ -89,10 +89,10 @@ TEST_F(ListViewTest, Geometry) {
   };
   const std::vector<Case> cases = {
       {"measured rows", kTallList, {R"("height":"20")", R"("height":"35")", ""}, {0, 0, 400, 20}, {0, 20, 400, 35}},
-      {"fixed extent", R"("height":"300","itemExtent":"40")", {R"("height":"20")", "", ""}, {0, 0, 400, 40}, {0, 40, 400, 40}},
-      {"first item as prototype", R"("height":"300","firstItemPrototype":"true")", {R"("height":"50")", R"("height":"20")", ""},
+      {"fixed extent", R"("height":"300","itemextent":"40")", {R"("height":"20")", "", ""}, {0, 0, 400, 40}, {0, 40, 400, 40}},
+      {"first item as prototype", R"("height":"300","firstitemprototype":"true")", {R"("height":"50")", R"("height":"20")", ""},
        {0, 0, 400, 50}, {0, 50, 400, 50}},
-      {"separated: spacing, extent ignored", R"("height":"300","spacing":"10","itemExtent":"99")",
+      {"separated: spacing, extent ignored", R"("height":"300","spacing":"10","itemextent":"99")",
        {R"("height":"30")", R"("height":"30")", ""}, {0, 0, 400, 30}, {0, 40, 400, 30}},
       {"reversed: from the end", R"("height":"300","reverse":"true")", {R"("height":"30")", R"("height":"30")", R"("height":"30")"},
        {0, 270, 400, 30}, {0, 240, 400, 30}},
@@ -114,10 +114,10 @@ TEST_F(ListViewTest, Geometry) {
 }
 
 TEST_F(ListViewTest, DividersLieCentredInTheGaps) {
-  loadList("listview", R"("height":"300","spacing":"10","dividerThickness":"1")", 3, R"("height":"30")");
+  loadList("listview", R"("height":"300","spacing":"10","dividerthickness":"1")", 3, R"("height":"30")");
   ASSERT_TRUE(dividers());
   EXPECT_EQ(dividers()->lines(), (std::vector<QRectF>{{0, 34.5, 400, 1}, {0, 74.5, 400, 1}}));
-  update("l", {{"dividerThickness", "0"}});
+  update("l", {{"dividerthickness", "0"}});
   settle();
   EXPECT_TRUE(dividers()->lines().empty());
   EXPECT_EQ(rectInList("r2").top(), 80);  // the gaps stay
@@ -144,7 +144,7 @@ TEST_F(ListViewTest, ShrinkWrapsWhereItsLengthIsUnbounded) {
   EXPECT_DOUBLE_EQ(viewport()->maxExtent(), 0);
   // In a box of fixed height: scrolls within it.
   loadView({R"({"i":"box","p":"v","t":"container","height":"100","c":["l"]})"},
-           {R"({"i":"l","p":"box","t":"listview","c":["r0","r1","r2","r3","r4"]})", row("r0", 0, R"("height":"30")"),
+           {R"({"i":"l","p":"box","t":"listview","n":"content","c":["r0","r1","r2","r3","r4"]})", row("r0", 0, R"("height":"30")"),
             row("r1", 1, R"("height":"30")"), row("r2", 2, R"("height":"30")"), row("r3", 3, R"("height":"30")"),
             row("r4", 4, R"("height":"30")")});
   settle();
@@ -176,7 +176,7 @@ TEST_F(ListViewTest, ScrollToByOffsetDeltaAndKey) {
 }
 
 TEST_F(ListViewTest, AutoScrollKeepsTheEndInSightAsRowsAreAdded) {
-  loadList("listview", R"("height":"300","autoScroll":"true")", 20, R"("height":"30")");
+  loadList("listview", R"("height":"300","autoscroll":"true")", 20, R"("height":"30")");
   ASSERT_TRUE(QTest::qWaitFor([&] { return viewport()->offset() == 20 * 30 - 300; }, 5000));
   std::vector<std::string> more;
   for (int i = 20; i < 40; ++i) more.push_back(row("r" + std::to_string(i), i, R"("height":"30")"));
@@ -190,7 +190,7 @@ TEST_F(ListViewTest, AutoScrollKeepsTheEndInSightAsRowsAreAdded) {
 }
 
 TEST_F(ListViewTest, ScrollEventsAreThrottledPerKind) {
-  loadList("listview", R"("height":"300","onScroll":"true","onScrollInterval":"3600000")", 100, R"("height":"30")");
+  loadList("listview", R"("height":"300","onscroll":"true","onscrollinterval":"3600000")", 100, R"("height":"30")");
   scrollTo(100);
   scrollTo(200);
   std::vector<std::string> kinds;
