@@ -41,7 +41,8 @@ def main(page: dorvo.Page) -> None:
         echo.value = f"List at {data['p']:.0f} of {data['maxse']:.0f} pixels"
         echo.update()
 
-    rows = ListView([list_row(i) for i in range(10_000)], spacing=1, divider_thickness=1, expand=True,
+    count = int(os.environ.get("LISTS_ROWS", "10000"))
+    rows = ListView([list_row(i) for i in range(count)], spacing=1, divider_thickness=1, expand=True,
                     on_scroll=scrolled)
     grid = GridView([photo(i) for i in range(600)], max_extent=120, spacing=8, run_spacing=8,
                     child_aspect_ratio=4 / 3, padding=8, expand=True)
@@ -52,9 +53,9 @@ def main(page: dorvo.Page) -> None:
         rows.update()
 
     buttons = Row([TextButton("Top", on_click=lambda e: jump(0)),
-                   TextButton("Middle", on_click=lambda e: jump(5_000 * 53)),
+                   TextButton("Middle", on_click=lambda e: jump(count // 2 * 53)),
                    TextButton("End", on_click=lambda e: jump(-1))])
-    page.add(Row([Column([buttons, rows, echo], expand=True), Column([grid], expand=True)],
+    page.add(Row([Column([buttons, rows, echo], width=460), Column([grid], width=700)],
                  expand=True, vertical_alignment=dorvo.CrossAxisAlignment.STRETCH))
 
 
