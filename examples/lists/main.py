@@ -1,7 +1,7 @@
 """Lists: a list of 10,000 rows beside a grid of photo-like tiles. Only the rows and tiles in
 sight (and a little around) exist in the client; scroll either with the wheel, the scroll bar or
 the keyboard (Tab to it, then arrows, Page Up/Down, Home, End). The buttons scroll the list from
-the Python side; the line at the bottom echoes where it is.
+the Python side ("scroll_to").
 
 LISTS_THEME=dark shows the dark theme; LISTS_ADAPTIVE=1 makes the page adaptive (the iOS style
 on macOS and iOS).
@@ -34,16 +34,8 @@ def main(page: dorvo.Page) -> None:
     page.title = "Lists"
     page.theme_mode = ThemeMode(os.environ.get("LISTS_THEME", "light"))
     page.adaptive = os.environ.get("LISTS_ADAPTIVE", "") == "1"
-    echo = Text("Scroll the list", size=13, italic=True)
-
-    def scrolled(e: dorvo.ControlEvent[ListView]) -> None:
-        data = json.loads(e.data)
-        echo.value = f"List at {data['p']:.0f} of {data['maxse']:.0f} pixels"
-        echo.update()
-
     count = int(os.environ.get("LISTS_ROWS", "10000"))
-    rows = ListView([list_row(i) for i in range(count)], spacing=1, divider_thickness=1, expand=True,
-                    on_scroll=scrolled)
+    rows = ListView([list_row(i) for i in range(count)], spacing=1, divider_thickness=1, expand=True)
     grid = GridView([photo(i) for i in range(600)], max_extent=120, spacing=8, run_spacing=8,
                     child_aspect_ratio=4 / 3, padding=8, expand=True)
 
@@ -55,7 +47,7 @@ def main(page: dorvo.Page) -> None:
     buttons = Row([TextButton("Top", on_click=lambda e: jump(0)),
                    TextButton("Middle", on_click=lambda e: jump(count // 2 * 53)),
                    TextButton("End", on_click=lambda e: jump(-1))])
-    page.add(Row([Column([buttons, rows, echo], width=460), Column([grid], width=700)],
+    page.add(Row([Column([buttons, rows], width=460), Column([grid], width=700)],
                  expand=True, vertical_alignment=dorvo.CrossAxisAlignment.STRETCH))
 
 
