@@ -4133,6 +4133,148 @@ class Dismissible(_LayoutControl):
         self._init(locals())
 
 
+class ListView(_LayoutControl):
+    """A scrolling list that builds only the rows in or near its viewport; `spacing` above 0 separates rows, with a divider line when `divider_thickness` is above 0. (type "listview")"""
+
+    _TYPE = "listview"
+
+    horizontal: Prop[bool | None] = Prop(bool)
+    spacing: Prop[float | None] = Prop(float)
+    divider_thickness: Prop[float | None] = Prop(float)
+    item_extent: Prop[float | None] = Prop(float)
+    first_item_prototype: Prop[bool | None] = Prop(bool)
+    cache_extent: Prop[float | None] = Prop(float)
+    semantic_child_count: Prop[int | None] = Prop(int)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    reverse: Prop[bool | None] = Prop(bool)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    scroll: Prop[ScrollMode | None] = Prop(ScrollMode)
+    auto_scroll: Prop[bool | None] = Prop(bool)
+    on_scroll: On[ControlEvent[ListView]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        horizontal: bool | None = None,
+        spacing: float | None = None,
+        divider_thickness: float | None = None,
+        item_extent: float | None = None,
+        first_item_prototype: bool | None = None,
+        cache_extent: float | None = None,
+        semantic_child_count: int | None = None,
+        padding: float | Padding | None = None,
+        reverse: bool | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        scroll: ScrollMode | None = None,
+        auto_scroll: bool | None = None,
+        on_animation_end: EventHandler[ControlEvent[ListView]] | None = None,
+        on_scroll: EventHandler[ControlEvent[ListView]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class GridView(_LayoutControl):
+    """A scrolling grid of tiles that builds only the tiles in or near its viewport: `runs_count` tiles across, or as many as fit when `max_extent` is set. (type "gridview")"""
+
+    _TYPE = "gridview"
+
+    horizontal: Prop[bool | None] = Prop(bool)
+    runs_count: Prop[int | None] = Prop(int)
+    max_extent: Prop[float | None] = Prop(float)
+    spacing: Prop[float | None] = Prop(float)
+    run_spacing: Prop[float | None] = Prop(float)
+    child_aspect_ratio: Prop[float | None] = Prop(float)
+    cache_extent: Prop[float | None] = Prop(float)
+    semantic_child_count: Prop[int | None] = Prop(int)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    reverse: Prop[bool | None] = Prop(bool)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    scroll: Prop[ScrollMode | None] = Prop(ScrollMode)
+    auto_scroll: Prop[bool | None] = Prop(bool)
+    on_scroll: On[ControlEvent[GridView]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        horizontal: bool | None = None,
+        runs_count: int | None = None,
+        max_extent: float | None = None,
+        spacing: float | None = None,
+        run_spacing: float | None = None,
+        child_aspect_ratio: float | None = None,
+        cache_extent: float | None = None,
+        semantic_child_count: int | None = None,
+        padding: float | Padding | None = None,
+        reverse: bool | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        scroll: ScrollMode | None = None,
+        auto_scroll: bool | None = None,
+        on_animation_end: EventHandler[ControlEvent[GridView]] | None = None,
+        on_scroll: EventHandler[ControlEvent[GridView]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
 __all__ = [
     "AnimatedSwitcher",
     "AppBar",
@@ -4160,10 +4302,12 @@ __all__ = [
     "ExpansionTile",
     "FloatingActionButton",
     "GestureDetector",
+    "GridView",
     "Icon",
     "IconButton",
     "Image",
     "ListTile",
+    "ListView",
     "MergeSemantics",
     "NavigationBar",
     "NavigationBarDestination",

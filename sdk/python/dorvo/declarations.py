@@ -495,6 +495,21 @@ DECLS: list[Decl] = [
          events={"dismiss": "ControlEvent", "resize": "ControlEvent", "update": "DismissUpdateEvent",
                  "confirm_dismiss": "ControlEvent"},
          slots=("content", "background", "secondary_background"), positional=("content",)),
+    # ---- lists ----------------------------------------------------------------
+    Decl("listview", "ListView", "A scrolling list that builds only the rows in or near its viewport; "
+         "`spacing` above 0 separates rows, with a divider line when `divider_thickness` is above 0.",
+         props={"horizontal": "bool", "spacing": "float", "divider_thickness": "float",
+                "item_extent": "float", "first_item_prototype": "bool", "cache_extent": "float",
+                "semantic_child_count": "int", "padding": "float | Padding", "reverse": "bool",
+                "clip_behavior": "ClipBehavior", "scroll": "ScrollMode", "auto_scroll": "bool"},
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
+    Decl("gridview", "GridView", "A scrolling grid of tiles that builds only the tiles in or near its "
+         "viewport: `runs_count` tiles across, or as many as fit when `max_extent` is set.",
+         props={"horizontal": "bool", "runs_count": "int", "max_extent": "float", "spacing": "float",
+                "run_spacing": "float", "child_aspect_ratio": "float", "cache_extent": "float",
+                "semantic_child_count": "int", "padding": "float | Padding", "reverse": "bool",
+                "clip_behavior": "ClipBehavior", "scroll": "ScrollMode", "auto_scroll": "bool"},
+         events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

@@ -14,6 +14,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerWrapperControls(registry);
   registerTileControls(registry);
   registerDragDropControls(registry);
+  registerListControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

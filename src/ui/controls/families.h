@@ -26,6 +26,7 @@ void registerTextInputControls(ControlRegistry& registry);
 void registerWrapperControls(ControlRegistry& registry);
 void registerTileControls(ControlRegistry& registry);
 void registerDragDropControls(ControlRegistry& registry);
+void registerListControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

@@ -28,6 +28,10 @@ class ElementServices {
   virtual TargetPlatform platform() const = 0;
   // The application the tree mirrors (loading overlay, inherited theme mode, nesting).
   virtual const AppContext& app() const = 0;
+  // Reconciles the children of `element` again with what its behaviour's childIds lists now.
+  // For a behaviour whose listing changes without a change in the store: a lazy list whose
+  // window of mounted rows moved with its viewport.
+  virtual void relistChildren(Element& element) = 0;
 };
 
 }  // namespace dorvo

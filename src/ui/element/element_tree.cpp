@@ -87,6 +87,16 @@ Element* ElementTree::elementForKey(const std::string& key) const {
 
 TargetPlatform ElementTree::platform() const { return platformOf(state()); }
 
+// Outside a publication (a list's viewport moved during a layout pass), the elements this
+// destroys are freed at once; during one, with the rest of the publication.
+void ElementTree::relistChildren(Element& e) {
+  if (e.dead_ || e.failed_ || !e.behaviour_) return;
+  guarded(e, [&] { reconcileChildren(e, state()); });
+  if (applying_) return;
+  renameByContent();
+  buryDead();
+}
+
 // ---- the error boundary ----------------------------------------------------------------------
 
 template <class Step>

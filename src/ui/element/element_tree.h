@@ -56,6 +56,7 @@ class ElementTree : public QObject, public ElementServices {
   void setAppContext(AppContext context) { app_ = std::move(context); }
   // The theme mode the page follows when it names none: every theme follows a change.
   void setInheritedThemeMode(const std::string& mode);
+  void relistChildren(Element& element) override;
 
  private:
   // What a refresh of a mounted element does besides taking its control's new value.

@@ -20,7 +20,9 @@ QSizeF ScrollLayout::measure(ControlHost& host, const BoxConstraints& c) {
   if (!viewport_) return inner_->measure(host, c);
   const BoxConstraints inner = c.deflate(insets_.horizontal(), insets_.vertical());
   const QSizeF content = inner_->measure(host, contentConstraints(inner));
-  const QSizeF viewport = inner.constrain(content);
+  QSizeF viewport = inner.constrain(content);
+  if (fillsAxis_ && viewport_->axis() == Axis::Vertical && inner.hasBoundedHeight()) viewport.setHeight(inner.maxHeight);
+  if (fillsAxis_ && viewport_->axis() == Axis::Horizontal && inner.hasBoundedWidth()) viewport.setWidth(inner.maxWidth);
   return c.constrain(QSizeF(viewport.width() + insets_.horizontal(), viewport.height() + insets_.vertical()));
 }
 

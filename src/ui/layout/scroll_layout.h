@@ -23,6 +23,9 @@ class ScrollLayout : public LayoutStrategy {
   void setViewport(ScrollViewport* viewport) { viewport_ = viewport; }
   ScrollViewport* viewport() const { return viewport_; }
   void setInsets(const EdgeInsets& insets) { insets_ = insets; }
+  // Whether the viewport takes all the room along its axis when that is bounded (a list), rather
+  // than only what the content needs (a scrolling column). Unbounded, it takes the content's.
+  void setFillsAxis(bool fills) { fillsAxis_ = fills; }
   const EdgeInsets& insets() const { return insets_; }
 
   // Run once after the next arrangement (scroll commands need the laid-out extents).
@@ -37,6 +40,7 @@ class ScrollLayout : public LayoutStrategy {
   std::unique_ptr<LayoutStrategy> inner_;
   QPointer<ScrollViewport> viewport_;
   EdgeInsets insets_;
+  bool fillsAxis_ = false;
   std::vector<std::function<void()>> afterLayout_;
 };
 

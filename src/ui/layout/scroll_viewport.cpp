@@ -1,5 +1,6 @@
 #include "ui/layout/scroll_viewport.h"
 
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "ui/anim/easing.h"
@@ -42,15 +43,28 @@ void ScrollViewport::setAxis(Axis axis) {
   syncScrollBar();
 }
 
+void ScrollViewport::setReversed(bool reversed) {
+  if (reversed == reversed_) return;
+  reversed_ = reversed;
+  placeContent();
+  syncScrollBar();
+  cull();
+}
+
+void ScrollViewport::setKeyboardScrolling(bool enabled) { setActiveFocusOnTab(enabled); }
+
+void ScrollViewport::placeContent() {
+  const double start = visibleStart();
+  content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -start) : QPointF(-start, 0));
+}
+
 void ScrollViewport::setExtents(double viewport, double content) {
   viewportExtent_ = viewport;
   contentExtent_ = content;
-  const double clamped = std::clamp(offset_, 0.0, maxExtent());
-  if (clamped != offset_) {
-    // The content shrank: the position follows silently, as after any relayout.
-    offset_ = clamped;
-    content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -offset_) : QPointF(-offset_, 0));
-  }
+  // The content shrank: the position follows silently, as after any relayout. A reversed
+  // content moves under a kept offset.
+  offset_ = std::clamp(offset_, 0.0, maxExtent());
+  placeContent();
   syncScrollBar();
   cull();
 }
@@ -60,7 +74,7 @@ void ScrollViewport::setOffset(double offset) {
   if (offset == offset_) return;
   const double delta = offset - offset_;
   offset_ = offset;
-  content_->setPosition(axis_ == Axis::Vertical ? QPointF(0, -offset_) : QPointF(-offset_, 0));
+  placeContent();
   syncScrollBar();
   cull();
   Q_EMIT offsetChanged(offset_);
@@ -116,7 +130,11 @@ void ScrollViewport::animateTo(double target, int durationMs, Curve curve) {
 std::optional<double> ScrollViewport::offsetToReveal(QQuickItem* item) const {
   if (!item || !content_->isAncestorOf(item)) return std::nullopt;
   const QPointF at = content_->mapFromItem(item, QPointF());
-  return std::clamp(axis_ == Axis::Vertical ? at.y() : at.x(), 0.0, maxExtent());
+  const double start = axis_ == Axis::Vertical ? at.y() : at.x();
+  if (!reversed_) return std::clamp(start, 0.0, maxExtent());
+  // Reversed, the leading edge is the far one: the item's end meets the window's end.
+  const double end = start + (axis_ == Axis::Vertical ? item->height() : item->width());
+  return std::clamp(maxExtent() - (end - viewportExtent_), 0.0, maxExtent());
 }
 
 void ScrollViewport::wheelEvent(QWheelEvent* event) {
@@ -128,17 +146,46 @@ void ScrollViewport::wheelEvent(QWheelEvent* event) {
   else  // a plain wheel scrolls a horizontal viewport too
     delta = !pixels.isNull() ? -(pixels.x() ? pixels.x() : pixels.y())
                              : -(angle.x() ? angle.x() : angle.y()) / 120.0 * kPixelsPerWheelStep;
+  if (reversed_) delta = -delta;  // the wheel moves what is seen the same way
   const double target = std::clamp(offset_ + delta, 0.0, maxExtent());
   if (delta == 0 || target == offset_) {
     event->ignore();  // an enclosing scrollable may take it
     return;
   }
+  userScrollTo(target);
+  event->accept();
+}
+
+void ScrollViewport::userScrollTo(double target) {
   stopAnimation();
-  setUserDirection(delta > 0 ? ScrollDirection::Reverse : ScrollDirection::Forward);
+  setUserDirection(target > offset_ ? ScrollDirection::Reverse : ScrollDirection::Forward);
   notify(ScrollNotificationKind::Start);
   setOffset(target);
   notify(ScrollNotificationKind::End);
   setUserDirection(ScrollDirection::Idle);
+}
+
+void ScrollViewport::keyPressEvent(QKeyEvent* event) {
+  const bool vertical = axis_ == Axis::Vertical;
+  const double page = std::max(kPixelsPerWheelStep, viewportExtent_ * 0.8);
+  // Moves of what is seen: towards the content's far end is positive.
+  std::optional<double> step;
+  std::optional<double> to;
+  switch (event->key()) {
+    case Qt::Key_Down: if (vertical) step = kPixelsPerWheelStep; break;
+    case Qt::Key_Up: if (vertical) step = -kPixelsPerWheelStep; break;
+    case Qt::Key_Right: if (!vertical) step = kPixelsPerWheelStep; break;
+    case Qt::Key_Left: if (!vertical) step = -kPixelsPerWheelStep; break;
+    case Qt::Key_PageDown: step = page; break;
+    case Qt::Key_PageUp: step = -page; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = maxExtent(); break;
+    default: break;
+  }
+  if (step) to = offset_ + (reversed_ ? -*step : *step);
+  const double target = to ? std::clamp(*to, 0.0, maxExtent()) : offset_;
+  if (!to || target == offset_) return QQuickItem::keyPressEvent(event);
+  userScrollTo(target);
   event->accept();
 }
 
@@ -154,7 +201,8 @@ void ScrollViewport::thumbPressed() {
 }
 
 void ScrollViewport::thumbMoved(double position) {
-  const double target = position * contentExtent_;
+  const double seen = position * contentExtent_;
+  const double target = reversed_ ? maxExtent() - seen : seen;
   if (target != offset_) setUserDirection(target > offset_ ? ScrollDirection::Reverse : ScrollDirection::Forward);
   setOffset(target);
 }
@@ -196,12 +244,13 @@ void ScrollViewport::syncScrollBar() {
   }
   const double content = std::max(contentExtent_, viewportExtent_);
   bar_.set(kBarSize, content > 0 ? viewportExtent_ / content : 1.0);
-  bar_.set(kBarPosition, content > 0 ? offset_ / content : 0.0);
+  bar_.set(kBarPosition, content > 0 ? visibleStart() / content : 0.0);
   bar_.set(kBarScrollable, maxExtent() > 0);
 }
 
 void ScrollViewport::cull() {
-  cullHosts(*content_, QRectF(axis_ == Axis::Vertical ? QPointF(0, offset_) : QPointF(offset_, 0), size()));
+  const double start = visibleStart();
+  cullHosts(*content_, QRectF(axis_ == Axis::Vertical ? QPointF(0, start) : QPointF(start, 0), size()));
 }
 
 }  // namespace dorvo

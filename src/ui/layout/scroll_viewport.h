@@ -1,8 +1,10 @@
 #pragma once
 // ScrollViewport: a clipping window onto a content item that moves along one axis. It keeps the
-// scroll offset within [0, content − viewport], moves by wheel, scroll-bar thumb, jumps and
-// eased animations, reports every move as scroll notifications, and hides the content's
-// children that lie entirely outside the window (Qt Quick would draw them all every frame).
+// scroll offset within [0, content − viewport], moves by wheel, scroll-bar thumb, keys (when it
+// takes the keyboard), jumps and eased animations, reports every move as scroll notifications,
+// and hides the content's children that lie entirely outside the window (Qt Quick would draw
+// them all every frame). A reversed viewport counts its offset from the content's far end: offset
+// 0 shows the end, and the offset stays put as the content grows.
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantAnimation>
@@ -27,12 +29,20 @@ class ScrollViewport : public QQuickItem {
   QQuickItem* contentItem() const { return content_; }
   Axis axis() const { return axis_; }
   void setAxis(Axis axis);
+  bool isReversed() const { return reversed_; }
+  void setReversed(bool reversed);
+  // Takes the keyboard focus by Tab and scrolls by arrows, Page Up/Down, Home and End.
+  void setKeyboardScrolling(bool enabled);
 
   // Sizes along the scroll axis, set by the layout after each pass; the offset is kept in range.
   void setExtents(double viewport, double content);
   double offset() const { return offset_; }
   double maxExtent() const { return std::max(0.0, contentExtent_ - viewportExtent_); }
   double viewportExtent() const { return viewportExtent_; }
+  double contentExtent() const { return contentExtent_; }
+  // Where the window starts in the content's coordinates along the axis (the offset, or for a
+  // reversed viewport its distance from the far end).
+  double visibleStart() const { return reversed_ ? maxExtent() - offset_ : offset_; }
 
   void jumpTo(double target);
   void animateTo(double target, int durationMs, Curve curve);
@@ -59,10 +69,14 @@ class ScrollViewport : public QQuickItem {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
   void setOffset(double offset);  // moves, culls, reports an update
+  void placeContent();
+  // Scrolls by a user's gesture to `target` (a wheel notch, a key).
+  void userScrollTo(double target);
   void notify(ScrollNotificationKind kind, std::optional<double> delta = std::nullopt);
   void setUserDirection(ScrollDirection direction);
   void syncScrollBar();
@@ -76,6 +90,7 @@ class ScrollViewport : public QQuickItem {
   double barThickness_ = 0;
   ScrollDirection userDirection_ = ScrollDirection::Idle;
   bool dragging_ = false;
+  bool reversed_ = false;
 };
 
 }  // namespace dorvo

@@ -49,6 +49,7 @@ std::vector<Row> wrapperRows();
 std::vector<Row> scaffoldRows();
 std::vector<Row> tileRows();
 std::vector<Row> dragDropRows();
+std::vector<Row> listsRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

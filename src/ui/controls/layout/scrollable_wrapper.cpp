@@ -52,7 +52,7 @@ ControlHost* ScrollableWrapper::hostOf(Element& element) const { return host_ ? 
 
 void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMode mode, Axis axis) {
   ControlHost* host = hostOf(element);
-  if (mode == ScrollMode::None) {
+  if (mode == ScrollMode::None && !alwaysScrolls_) {
     if (viewport_) {
       host->setChildContainer(nullptr);
       for (ControlHost* child : host->childHosts()) child->setCulled(false);  // the viewport's culling
@@ -65,7 +65,8 @@ void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMo
     host->markNeedsLayout();
     return;
   }
-  if (!viewport_) {
+  const bool fresh = !viewport_;
+  if (fresh) {
     viewport_ = new ScrollViewport();
     QQmlEngine::setObjectOwnership(viewport_, QQmlEngine::CppOwnership);
     // Under the host's own skin when it has one (a view's background), else as its content.
@@ -77,10 +78,11 @@ void ScrollableWrapper::setMode(Element& element, ScrollLayout& layout, ScrollMo
   }
   viewport_->setAxis(axis);
   const TargetPlatform platform = element.services().platform();
-  if (mode != mode_ || platform != platform_) {
+  if (fresh || mode != mode_ || platform != platform_) {
     // The bar's look follows the platform: thin and shown while scrolling on phones.
     const Skin bar = mode == ScrollMode::Hidden ? Skin() : element.createSkin(kScrollBarSkin);
     const bool alwaysShown = mode == ScrollMode::Always || (mode == ScrollMode::Adaptive && !isMobile(platform));
+    viewport_->setKeyboardScrolling(alwaysScrolls_);
     viewport_->setScrollBar(bar, isMobile(platform) ? 4.0 : 8.0, alwaysShown);
   }
   mode_ = mode;
@@ -92,7 +94,7 @@ void ScrollableWrapper::update(Element& element, ScrollLayout& layout, Axis axis
   host_ = host;
   const Control& c = element.control();
   const ScrollMode mode = parseScrollMode(c);
-  if (mode != mode_ || (viewport_ && (viewport_->axis() != axis || element.services().platform() != platform_)))
+  if (mode != mode_ || (alwaysScrolls_ && !viewport_) || (viewport_ && (viewport_->axis() != axis || element.services().platform() != platform_)))
     setMode(element, layout, mode, axis);
 
   sendEvents_ = c.attrBool("onScroll", false);

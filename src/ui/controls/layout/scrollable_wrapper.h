@@ -19,6 +19,9 @@ ScrollMode parseScrollMode(const Control& control);
 
 class ScrollableWrapper {
  public:
+  // `alwaysScrolls`: the owner scrolls whatever "scroll" says (a list or grid); "scroll" then
+  // only chooses the scroll bar, and "none" gives the default bar shown while scrolling.
+  explicit ScrollableWrapper(bool alwaysScrolls = false) : alwaysScrolls_(alwaysScrolls) {}
   ~ScrollableWrapper();
   // Applies the element's current control. `axis` is the scroll axis. `host` is the host whose
   // children scroll: the element's own (null), or a part inside it (a scaffold's body).
@@ -42,6 +45,7 @@ class ScrollableWrapper {
   std::string lastMethod_;
   ScrollThrottle throttle_;
   bool sendEvents_ = false;
+  bool alwaysScrolls_ = false;
 };
 
 }  // namespace dorvo
