@@ -45,7 +45,8 @@ def test_property_names(python, wire):
 
 @pytest.mark.parametrize("event, key", [
     ("click", "click"), ("tap_down", "tap_down"), ("mediaChange", "media_change"),
-    ("platformBrightnessChange", "platform_brightness_change"),
+    ("platformBrightnessChange", "platform_brightness_change"), ("onScroll", "scroll"), ("selectionChange", "selection_change"),
+    ("one_tap", "one_tap"),
 ])
 def test_handler_keys(event, key):
     assert handler_key(event) == key

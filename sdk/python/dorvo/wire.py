@@ -34,10 +34,15 @@ def property_name(python_name: str) -> str:
     return lowered.replace("_", "")
 
 
+_SWITCHED_EVENT = re.compile(r"^on(?=[A-Z])")
+
+
 def handler_key(event_name: str) -> str:
     """The snake-case key under which handlers of an event are kept
-    ("mediaChange" -> "media_change", "tap_down" stays)."""
-    return _CAMEL_HUMP.sub(r"_\1", event_name).lower()
+    ("mediaChange" -> "media_change", "tap_down" stays). An event named after
+    the property that switches it on ("onScroll") is kept under the event
+    ("scroll"), where `on_scroll` puts its handler."""
+    return _CAMEL_HUMP.sub(r"_\1", _SWITCHED_EVENT.sub("", event_name, count=1)).lower()
 
 
 def _json_default(value: Any) -> Any:
