@@ -111,4 +111,8 @@ AccessibleNode ExpansionTileControl::accessibility(const Element& element) const
   return node;
 }
 
+std::optional<TextStyle> ExpansionTileControl::ambientTextStyle(const Element& element, const Element& child) const {
+  return tileTextStyle(element, child, false, expandedIn(element.control()) ? "textColor" : "collapsedTextColor");
+}
+
 }  // namespace dorvo

@@ -20,6 +20,8 @@ class ExpansionTileControl : public ControlBehaviour {
   std::vector<std::string> childIds(const Element& element, const AppState& state) const override;
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   AccessibleNode accessibility(const Element& element) const override;
+  // The header's title in "textColor" while open, "collapsedTextColor" while closed.
+  std::optional<TextStyle> ambientTextStyle(const Element& element, const Element& child) const override;
 
   bool isExpanded() const { return motion_.isOpen(); }
   const ExpansionMotion& motion() const { return motion_; }

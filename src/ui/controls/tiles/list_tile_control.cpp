@@ -77,4 +77,8 @@ AccessibleNode ListTileControl::accessibility(const Element& element) const {
   return node;
 }
 
+std::optional<TextStyle> ListTileControl::ambientTextStyle(const Element& element, const Element& child) const {
+  return tileTextStyle(element, child, element.control().attrBool("selected", false), "textColor");
+}
+
 }  // namespace dorvo

@@ -18,6 +18,7 @@ class ListTileControl : public ControlBehaviour {
   std::unique_ptr<LayoutStrategy> createLayout(Element& element) override;
   void unmount(Element& element) override;
   AccessibleNode accessibility(const Element& element) const override;
+  std::optional<TextStyle> ambientTextStyle(const Element& element, const Element& child) const override;
 
   TileSurface& surface() { return surface_; }
 

@@ -1,7 +1,9 @@
 #include "ui/controls/tiles/tile_slots.h"
 
 #include "core/decode/safe_numbers.h"
+#include "core/decode/color_decoder.h"
 #include "ui/element/control_behaviour.h"
+#include "ui/element/element.h"
 
 namespace dorvo {
 
@@ -27,6 +29,27 @@ TileSlots tileSlotsOf(const Control& tile, const AppState& state) {
     else if (name == "controls" || name.empty()) s.controls.push_back(id);  // a kit's plain children too
   }
   return s;
+}
+
+std::optional<TextStyle> tileTextStyle(const Element& tile, const Element& child, bool selected,
+                                       const char* colorProperty) {
+  const Control& c = tile.control();
+  const TileSlots slots = tileSlotsOf(c, tile.services().state());
+  const Theme& theme = tile.theme();
+  const ColorScheme& scheme = theme.colorScheme;
+  if (slots.title && child.id() == *slots.title) {
+    const bool dense = c.attrBool("dense", false);
+    TextStyle style = theme.textTheme[dense ? TextThemeStyle::BodyMedium : TextThemeStyle::BodyLarge];
+    const auto own = attrColor(c, selected ? "selectedColor" : colorProperty, &scheme);
+    style.color = own ? *own : scheme.color(selected ? ColorRole::Primary : ColorRole::OnSurface);
+    return style;
+  }
+  if (slots.subtitle && child.id() == *slots.subtitle) {
+    TextStyle style = theme.textTheme[TextThemeStyle::BodyMedium];
+    style.color = scheme.color(ColorRole::OnSurfaceVariant);
+    return style;
+  }
+  return std::nullopt;
 }
 
 namespace {

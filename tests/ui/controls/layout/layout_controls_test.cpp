@@ -88,6 +88,22 @@ TEST_F(LayoutControlsTest, RowsShareSpaceByExpandAndAlignment) {
   }
 }
 
+// An expanded column in a row takes the rest of the row's width, and stretches its children
+// across it — through a container too.
+TEST_F(LayoutControlsTest, AnExpandedColumnInARowStretchesItsChildren) {
+  load({R"({"i":"r","p":"v","t":"row","height":"300","spacing":"0","c":["a","col"]})", box("a", "r", 100, 20),
+        R"({"i":"col","p":"r","t":"column","expand":"1","horizontalalignment":"stretch","c":["box","t"]})",
+        R"({"i":"box","p":"col","t":"container","expand":"1","c":["inner"]})",
+        R"({"i":"inner","p":"box","t":"column","horizontalalignment":"stretch","c":["u"]})",
+        R"({"i":"u","p":"inner","t":"text","value":"wide"})",
+        R"({"i":"t","p":"col","t":"text","value":"short"})"});
+  EXPECT_EQ(rect("col").width(), 700);
+  EXPECT_EQ(rect("t").width(), 700);
+  EXPECT_EQ(rect("box").width(), 700);
+  EXPECT_EQ(rect("inner").width(), 700);
+  EXPECT_EQ(rect("u").width(), 700);
+}
+
 // A page's "rtl" reaches every row below it: the first child sits at the right end.
 TEST_F(LayoutControlsTest, RowsFollowTheDirectionTheyInherit) {
   load({R"({"i":"r","p":"v","t":"row","c":["a","b"]})", box("a", "r", 50, 20), box("b", "r", 50, 20)},

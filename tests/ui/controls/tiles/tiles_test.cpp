@@ -8,6 +8,7 @@
 #include "ui/controls/tiles/expansion_tile_control.h"
 #include "ui/controls/tiles/list_tile_control.h"
 #include "ui/controls/toggles/switch_control.h"
+#include "ui/paint/box_decoration.h"
 #include "ui/ui_fixture.h"
 
 using namespace dorvo;
@@ -94,6 +95,24 @@ TEST_F(TilesTest, TheRowIsAsHighAsItsLinesAskAndPlacesItsSlots) {
       EXPECT_NEAR(trailing.center().y(), tile.center().y(), 0.5);
     }
   }
+}
+
+// The title reads in body-large on-surface (primary while selected, "textColor" when given), the
+// subtitle in body-medium on-surface variant; a text's own size still wins.
+TEST_F(TilesTest, TitleAndSubtitleTakeTheTilesTextStyles) {
+  auto font = [&](const std::string& id) { return skin(id)->property("font").value<QFont>(); };
+  auto colour = [&](const std::string& id) { return skin(id)->property("color").value<QColor>(); };
+  mountTile(R"("selected":"false")", {text("ti", "t", "title", "Title"), text("su", "t", "subtitle", "Sub")});
+  const Theme theme = element("t")->theme();
+  EXPECT_EQ(font("ti").pixelSize(), 16);
+  EXPECT_EQ(colour("ti"), qColorOf(theme.colorScheme.color(ColorRole::OnSurface)));
+  EXPECT_EQ(font("su").pixelSize(), 14);
+  EXPECT_EQ(colour("su"), qColorOf(theme.colorScheme.color(ColorRole::OnSurfaceVariant)));
+  mountTile(R"("selected":"true")", {text("ti", "t", "title", "Title")});
+  EXPECT_EQ(colour("ti"), qColorOf(theme.colorScheme.color(ColorRole::Primary)));
+  mountTile(R"("textcolor":"#ff0000")", {child("ti", "t", "title", R"("t":"text","value":"T","size":"30")")});
+  EXPECT_EQ(colour("ti"), QColor(255, 0, 0));
+  EXPECT_EQ(font("ti").pixelSize(), 30);
 }
 
 TEST_F(TilesTest, RightToLeftMirrorsTheRow) {
