@@ -12,6 +12,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerButtonControls(registry);
   registerTextInputControls(registry);
   registerWrapperControls(registry);
+  registerMenuControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

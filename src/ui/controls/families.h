@@ -24,6 +24,7 @@ void registerToggleControls(ControlRegistry& registry);
 void registerButtonControls(ControlRegistry& registry);
 void registerTextInputControls(ControlRegistry& registry);
 void registerWrapperControls(ControlRegistry& registry);
+void registerMenuControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

@@ -47,6 +47,7 @@ std::vector<Row> buttonsRows();
 std::vector<Row> textInputRows();
 std::vector<Row> wrapperRows();
 std::vector<Row> scaffoldRows();
+std::vector<Row> menusRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -26,7 +26,8 @@ std::vector<contract::Row> allRows() {
   std::vector<contract::Row> rows;
   for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::navigationBarRows,
                       contract::gesturesRows, contract::semanticsRows, contract::toggleRows, contract::buttonsRows,
-                      contract::textInputRows, contract::wrapperRows, contract::scaffoldRows})
+                      contract::textInputRows, contract::wrapperRows, contract::scaffoldRows,
+                      contract::menusRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
