@@ -99,6 +99,7 @@ T.AbstractButton {
         objectName: "popupMenu"
         y: control.under ? control.height : 0
         width: control.menuWidth
+        height: contentItem.implicitHeight + topPadding + bottomPadding
         padding: 0
         topPadding: 8
         bottomPadding: 8

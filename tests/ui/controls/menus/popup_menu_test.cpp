@@ -75,6 +75,7 @@ TEST_F(PopupMenuTest, AChoiceAndADismissalSendExactlyOneOfTheirEvents) {
       {"a checked item reports its new state", 1, {"pm open", "b click false"}},
       {"Escape", -1, {"pm open", "pm cancel", "pm cancelled"}},
       {"a press outside", -2, {"pm open", "pm cancel", "pm cancelled"}},
+      {"a disabled item is no choice", 3, {"pm open"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +126,8 @@ TEST_F(PopupMenuTest, TheMenuOpensOverOrUnderTheButton) {
     EXPECT_NEAR(top, expected, 1);
     EXPECT_EQ(rows()[0]->height(), 48);
     EXPECT_EQ(rows()[2]->height(), 16);
+    // As tall as its rows once the column has placed them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popupItem()->height() == 8 + 48 + 48 + 16 + 48 + 8; }, 2000));
     key(Qt::Key_Escape);
     load({R"({"i":"page","p":"","t":"page","c":[]})"});
   }
