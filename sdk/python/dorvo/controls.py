@@ -4275,6 +4275,309 @@ class GridView(_LayoutControl):
         self._init(locals(), children='controls')
 
 
+class MenuBar(_LayoutControl):
+    """A horizontal bar of menus: each control is a top-level entry (a SubMenuButton or a MenuItemButton). `style` is a menu style (the keys of a button style). (type "menubar")"""
+
+    _TYPE = "menubar"
+
+    style: Prop[dict[str, Any] | None] = Prop(dict)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        style: dict[str, Any] | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        on_animation_end: EventHandler[ControlEvent[MenuBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class SubMenuButton(_LayoutControl):
+    """A menu entry that opens a cascading menu of `controls` (SubMenuButton and MenuItemButton entries); `content` is its label. (type "submenubutton")"""
+
+    _TYPE = "submenubutton"
+
+    style: Prop[dict[str, Any] | None] = Prop(dict)
+    menu_style: Prop[dict[str, Any] | None] = Prop(dict)
+    alignment_offset: Prop[Offset | None] = Prop(Offset)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    focus: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    leading: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+    on_open: On[ControlEvent[SubMenuButton]] = On(ControlEvent)
+    on_close: On[ControlEvent[SubMenuButton]] = On(ControlEvent)
+    on_hover: On[ToggleEvent[SubMenuButton]] = On(ToggleEvent)
+    on_focus: On[ControlEvent[SubMenuButton]] = On(ControlEvent)
+    on_blur: On[ControlEvent[SubMenuButton]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        controls: Iterable[Control] | None = None,
+        *,
+        leading: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        style: dict[str, Any] | None = None,
+        menu_style: dict[str, Any] | None = None,
+        alignment_offset: Offset | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        focus: str | None = None,
+        on_animation_end: EventHandler[ControlEvent[SubMenuButton]] | None = None,
+        on_open: EventHandler[ControlEvent[SubMenuButton]] | None = None,
+        on_close: EventHandler[ControlEvent[SubMenuButton]] | None = None,
+        on_hover: EventHandler[ToggleEvent[SubMenuButton]] | None = None,
+        on_focus: EventHandler[ControlEvent[SubMenuButton]] | None = None,
+        on_blur: EventHandler[ControlEvent[SubMenuButton]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class MenuItemButton(_LayoutControl):
+    """A menu entry that is clicked; `content` is its label, `trailing` may show its shortcut. An entry without an `on_click` handler shows as disabled. (type "menuitembutton")"""
+
+    _TYPE = "menuitembutton"
+
+    style: Prop[dict[str, Any] | None] = Prop(dict)
+    close_on_click: Prop[bool] = Prop(bool, True)
+    focus_on_hover: Prop[bool] = Prop(bool, True)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    focus: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    leading: Slot[Control | None] = Slot()
+    trailing: Slot[Control | None] = Slot()
+    on_click: On[ControlEvent[MenuItemButton]] = On(ControlEvent)
+    on_hover: On[ToggleEvent[MenuItemButton]] = On(ToggleEvent)
+    on_focus: On[ControlEvent[MenuItemButton]] = On(ControlEvent)
+    on_blur: On[ControlEvent[MenuItemButton]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        leading: Control | None = None,
+        trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        style: dict[str, Any] | None = None,
+        close_on_click: bool = True,
+        focus_on_hover: bool = True,
+        clip_behavior: ClipBehavior | None = None,
+        focus: str | None = None,
+        on_animation_end: EventHandler[ControlEvent[MenuItemButton]] | None = None,
+        on_click: EventHandler[ControlEvent[MenuItemButton]] | None = None,
+        on_hover: EventHandler[ToggleEvent[MenuItemButton]] | None = None,
+        on_focus: EventHandler[ControlEvent[MenuItemButton]] | None = None,
+        on_blur: EventHandler[ControlEvent[MenuItemButton]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class PopupMenuButton(_LayoutControl):
+    """A button (an icon, or its `content`) that opens a menu of PopupMenuItem over or under itself; dismissing it sends `cancel` and then `cancelled`. (type "popupmenubutton")"""
+
+    _TYPE = "popupmenubutton"
+
+    icon: Prop[str | None] = Prop(str)
+    icon_size: Prop[float | None] = Prop(float)
+    icon_color: Prop[Color | None] = Prop(str)
+    splash_radius: Prop[float | None] = Prop(float)
+    elevation: Prop[float | None] = Prop(float)
+    enable_feedback: Prop[bool | None] = Prop(bool)
+    shape: Prop[Shape | None] = Prop(Shape)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    bgcolor: Prop[Color | None] = Prop(str)
+    shadow_color: Prop[Color | None] = Prop(str)
+    surface_tint_color: Prop[Color | None] = Prop(str)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    menu_position: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    on_open: On[ControlEvent[PopupMenuButton]] = On(ControlEvent)
+    on_cancel: On[ControlEvent[PopupMenuButton]] = On(ControlEvent)
+    on_cancelled: On[ControlEvent[PopupMenuButton]] = On(ControlEvent)
+
+    @property
+    def items(self) -> list[Control]:
+        """The items: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        items: Iterable[Control] | None = None,
+        *,
+        content: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        icon: str | None = None,
+        icon_size: float | None = None,
+        icon_color: Color | None = None,
+        splash_radius: float | None = None,
+        elevation: float | None = None,
+        enable_feedback: bool | None = None,
+        shape: Shape | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        bgcolor: Color | None = None,
+        shadow_color: Color | None = None,
+        surface_tint_color: Color | None = None,
+        padding: float | Padding | None = None,
+        menu_position: str | None = None,
+        on_animation_end: EventHandler[ControlEvent[PopupMenuButton]] | None = None,
+        on_open: EventHandler[ControlEvent[PopupMenuButton]] | None = None,
+        on_cancel: EventHandler[ControlEvent[PopupMenuButton]] | None = None,
+        on_cancelled: EventHandler[ControlEvent[PopupMenuButton]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='items')
+
+
+class PopupMenuItem(_BaseControl):
+    """An item of a PopupMenuButton: a text with an icon, a check-mark item when `checked` is given (its click carries the new state; the server sets `checked`), or a divider when it has no text. (type "popupmenuitem")"""
+
+    _TYPE = "popupmenuitem"
+
+    text: Prop[str | None] = Prop(str)
+    icon: Prop[str | None] = Prop(str)
+    checked: Prop[bool | None] = Prop(bool)
+    height: Prop[float | None] = Prop(float)
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    mouse_cursor: Prop[str | None] = Prop(str)
+    content: Slot[Control | None] = Slot()
+    on_click: On[ToggleEvent[PopupMenuItem]] = On(ToggleEvent)
+
+    def __init__(
+        self,
+        text: str | None = None,
+        *,
+        content: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        icon: str | None = None,
+        checked: bool | None = None,
+        height: float | None = None,
+        padding: float | Padding | None = None,
+        mouse_cursor: str | None = None,
+        on_click: EventHandler[ToggleEvent[PopupMenuItem]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AnimatedSwitcher",
     "AppBar",
@@ -4308,6 +4611,8 @@ __all__ = [
     "Image",
     "ListTile",
     "ListView",
+    "MenuBar",
+    "MenuItemButton",
     "MergeSemantics",
     "NavigationBar",
     "NavigationBarDestination",
@@ -4318,6 +4623,8 @@ __all__ = [
     "OutlinedButton",
     "PageProps",
     "Pagelet",
+    "PopupMenuButton",
+    "PopupMenuItem",
     "Radio",
     "RadioGroup",
     "RangeSlider",
@@ -4330,6 +4637,7 @@ __all__ = [
     "ShaderMask",
     "Slider",
     "Stack",
+    "SubMenuButton",
     "Switch",
     "Tab",
     "Tabs",

@@ -510,6 +510,37 @@ DECLS: list[Decl] = [
                 "semantic_child_count": "int", "padding": "float | Padding", "reverse": "bool",
                 "clip_behavior": "ClipBehavior", "scroll": "ScrollMode", "auto_scroll": "bool"},
          events={"scroll": "ControlEvent"}, children="controls", positional=("controls",)),
+    # ---- menus ---------------------------------------------------------------------
+    Decl("menubar", "MenuBar", "A horizontal bar of menus: each control is a top-level entry "
+         "(a SubMenuButton or a MenuItemButton). `style` is a menu style (the keys of a button style).",
+         props={"style": "dict[str, Any]", "clip_behavior": "ClipBehavior"},
+         children="controls", positional=("controls",)),
+    Decl("submenubutton", "SubMenuButton", "A menu entry that opens a cascading menu of `controls` "
+         "(SubMenuButton and MenuItemButton entries); `content` is its label.",
+         props={"style": "dict[str, Any]", "menu_style": "dict[str, Any]", "alignment_offset": "Offset",
+                "clip_behavior": "ClipBehavior", "focus": "str"},
+         events={"open": "ControlEvent", "close": "ControlEvent", "hover": "ToggleEvent", **FOCUS_EVENTS},
+         slots=("content", "leading", "trailing"), children="controls", positional=("content", "controls")),
+    Decl("menuitembutton", "MenuItemButton", "A menu entry that is clicked; `content` is its label, "
+         "`trailing` may show its shortcut. An entry without an `on_click` handler shows as disabled.",
+         props={"style": "dict[str, Any]", "close_on_click": ("bool", True), "focus_on_hover": ("bool", True),
+                "clip_behavior": "ClipBehavior", "focus": "str"},
+         events={"click": "ControlEvent", "hover": "ToggleEvent", **FOCUS_EVENTS},
+         slots=("content", "leading", "trailing"), positional=("content",)),
+    Decl("popupmenubutton", "PopupMenuButton", "A button (an icon, or its `content`) that opens a menu "
+         "of PopupMenuItem over or under itself; dismissing it sends `cancel` and then `cancelled`.",
+         props={"icon": "str", "icon_size": "float", "icon_color": "Color", "splash_radius": "float",
+                "elevation": "float", "enable_feedback": "bool", "shape": "Shape",
+                "clip_behavior": "ClipBehavior", "bgcolor": "Color", "shadow_color": "Color",
+                "surface_tint_color": "Color", "padding": "float | Padding", "menu_position": "str"},
+         events={"open": "ControlEvent", "cancel": "ControlEvent", "cancelled": "ControlEvent"},
+         slots=("content",), children="items", positional=("items",)),
+    Decl("popupmenuitem", "PopupMenuItem", "An item of a PopupMenuButton: a text with an icon, a "
+         "check-mark item when `checked` is given (its click carries the new state; the server sets "
+         "`checked`), or a divider when it has no text.",
+         props={"text": "str", "icon": "str", "checked": "bool", "height": "float",
+                "padding": "float | Padding", "mouse_cursor": "str"},
+         events={"click": "ToggleEvent"}, slots=("content",), positional=("text",), layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

@@ -15,6 +15,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerTileControls(registry);
   registerDragDropControls(registry);
   registerListControls(registry);
+  registerMenuControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

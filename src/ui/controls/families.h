@@ -27,6 +27,7 @@ void registerWrapperControls(ControlRegistry& registry);
 void registerTileControls(ControlRegistry& registry);
 void registerDragDropControls(ControlRegistry& registry);
 void registerListControls(ControlRegistry& registry);
+void registerMenuControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

@@ -50,6 +50,7 @@ std::vector<Row> scaffoldRows();
 std::vector<Row> tileRows();
 std::vector<Row> dragDropRows();
 std::vector<Row> listsRows();
+std::vector<Row> menusRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();
