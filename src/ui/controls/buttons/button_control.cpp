@@ -9,6 +9,7 @@
 #include "ui/controls/content/icon_fonts.h"
 #include "ui/element/decorations.h"
 #include "ui/element/element.h"
+#include "ui/skin/focus_request.h"
 #include "ui/paint/box_decoration.h"
 
 namespace dorvo {
@@ -283,15 +284,7 @@ void ButtonControl::requestFocus(Element& element, bool mounted) {
   const bool asked = (mounted && c.attrBool("autofocus", false)) || (request && request != lastFocusRequest_);
   if (request) lastFocusRequest_ = request;
   if (!asked || element.isDisabled()) return;
-  QQuickItem* item = skin_.item();
-  if (item->window()) return item->forceActiveFocus(Qt::OtherFocusReason);
-  // A new element is not in the scene yet: it takes the focus once it is.
-  QObject::connect(
-      item, &QQuickItem::windowChanged, relay_.get(),
-      [item](QQuickWindow* window) {
-        if (window) item->forceActiveFocus(Qt::OtherFocusReason);
-      },
-      Qt::SingleShotConnection);
+  focusOnceShown(skin_.item(), relay_.get());  // a new element is not in the scene yet
 }
 
 void ButtonControl::clicked() {

@@ -14,6 +14,7 @@
 #include "ui/controls/menus/menu_navigation.h"
 #include "ui/controls/menus/menu_style.h"
 #include "ui/element/element.h"
+#include "ui/skin/focus_request.h"
 #include "ui/layout/control_host.h"
 #include "ui/paint/box_decoration.h"
 
@@ -339,14 +340,7 @@ void MenuEntryControl::requestFocus(Element& element) {
   const auto request = element.control().attrString("focus");
   if (!request || request->empty() || request == lastFocusRequest_) return;
   lastFocusRequest_ = request;
-  QQuickItem* item = skin_.item();
-  if (item->window()) return item->forceActiveFocus(Qt::OtherFocusReason);
-  QObject::connect(
-      item, &QQuickItem::windowChanged, relay_.get(),
-      [item](QQuickWindow* window) {
-        if (window) item->forceActiveFocus(Qt::OtherFocusReason);
-      },
-      Qt::SingleShotConnection);
+  focusOnceShown(skin_.item(), relay_.get());
 }
 
 }  // namespace dorvo

@@ -94,9 +94,10 @@ TEST_F(LayoutControlsTest, AnExpandedColumnInARowStretchesItsChildren) {
   load({R"({"i":"r","p":"v","t":"row","height":"300","spacing":"0","c":["a","col"]})", box("a", "r", 100, 20),
         R"({"i":"col","p":"r","t":"column","expand":"1","horizontalalignment":"stretch","c":["box","t"]})",
         R"({"i":"box","p":"col","t":"container","expand":"1","c":["inner"]})",
-        R"({"i":"inner","p":"box","t":"column","horizontalalignment":"stretch","c":["u"]})",
+        R"({"i":"inner","p":"box","n":"content","t":"column","horizontalalignment":"stretch","c":["u"]})",
         R"({"i":"u","p":"inner","t":"text","value":"wide"})",
         R"({"i":"t","p":"col","t":"text","value":"short"})"});
+  for (const char* id : {"col", "t", "box", "inner", "u"}) ASSERT_TRUE(host(id)) << id;
   EXPECT_EQ(rect("col").width(), 700);
   EXPECT_EQ(rect("t").width(), 700);
   EXPECT_EQ(rect("box").width(), 700);
