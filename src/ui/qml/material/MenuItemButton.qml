@@ -23,6 +23,9 @@ T.MenuItem {
     // A key the behaviour handles (Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right,
     // Qt.Key_Escape, Qt.Key_Tab, Qt.Key_Backtab).
     signal navigate(int key)
+    // Whether Escape is this entry's to handle (it closes a menu); otherwise it goes on to the
+    // page (a view pop, a drawer).
+    property bool escapeCloses: trapsTab
 
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
@@ -31,7 +34,8 @@ T.MenuItem {
     Keys.onEnterPressed: (event) => { event.accepted = true; control.clicked() }
     Keys.onPressed: (event) => {
         const tab = event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
-        const moves = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right, Qt.Key_Escape].includes(event.key)
+        const moves = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right].includes(event.key)
+                      || (event.key === Qt.Key_Escape && control.escapeCloses)
         if (moves || (tab && control.trapsTab)) {
             event.accepted = true
             control.navigate(event.key)

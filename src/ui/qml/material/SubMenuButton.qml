@@ -11,6 +11,7 @@ MenuItemButton {
     id: control
 
     property bool menuOpen: false
+    escapeCloses: trapsTab || menuOpen
     // Beside the entry (inside a menu) or under it (in a bar), moved by (menuX, menuY).
     property bool beside: false
     property real menuX: 0

@@ -197,3 +197,31 @@ TEST_F(MenuBarTest, ABarWithoutVisibleEntriesShowsItsError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape closes an open menu; with nothing open it is the page's: the view holding the bar pops.
+TEST_F(MenuBarTest, EscapeWithNothingOpenGoesOnToThePage) {
+  std::vector<std::string> all = {R"({"i":"page","p":"","t":"page","c":["v0","v"]})",
+                                  R"({"i":"v0","p":"page","t":"view","c":[]})",
+                                  R"({"i":"v","p":"page","t":"view","route":"/menus","c":["bar"]})",
+                                  R"({"i":"bar","p":"v","t":"menubar","c":["file"]})"};
+  append(all, entry("file", "bar", "submenubutton", "File", {"new"}, "", ""));
+  append(all, entry("new", "file", "menuitembutton", "New"));
+  load(all);
+  auto pops = [&] {
+    int n = 0;
+    for (const auto& e : backend.events) n += e.id == "page" && e.name == "view_pop" && e.data == "/menus";
+    return n;
+  };
+  focus("file");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(isOpen("file"));
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(isOpen("file"));
+  EXPECT_EQ(pops(), 0);
+  key(Qt::Key_Escape);
+  EXPECT_EQ(pops(), 1);
+}
+
+}  // namespace
