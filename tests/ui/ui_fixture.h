@@ -133,8 +133,9 @@ class UiFixture : public ::testing::Test {
   // Lets the window run until its next layout pass has happened (polish before a frame).
   void waitForLayout() {
     const int before = root->passCount();
-    QTest::qWaitFor([&] { return root->passCount() > before || !root->topHost() || !root->topHost()->needsLayout(); },
-                    1000);
+    // A pass that never comes leaves the layout as it is: the caller's checks say what is wrong.
+    (void)QTest::qWaitFor(
+        [&] { return root->passCount() > before || !root->topHost() || !root->topHost()->needsLayout(); }, 1000);
   }
 
   Element* element(const std::string& id) const { return tree->element(id); }
