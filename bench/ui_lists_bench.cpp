@@ -17,6 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "null_backend.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -43,12 +44,7 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-struct NullBackend : DorvoControlBackend {
-  void triggerControlEvent(const std::string&, const std::string&, const std::string&) override {}
-  void updateControlState(const std::string&, const StringPairs&, bool, bool) override {}
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
-};
+using bench::NullBackend;
 
 enum class RowKind { Text, Tile };
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "null_backend.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -34,12 +35,7 @@ double residentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-struct NullBackend : DorvoControlBackend {
-  void triggerControlEvent(const std::string&, const std::string&, const std::string&) override {}
-  void updateControlState(const std::string&, const StringPairs&, bool, bool) override {}
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
-};
+using bench::NullBackend;
 
 void put(SessionPayload& s, const std::string& json) {
   ControlPtr c = decodeControl(json);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "null_backend.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -49,12 +50,7 @@ double median(std::vector<double> values) {
   return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct NullBackend : DorvoControlBackend {
-  void triggerControlEvent(const std::string&, const std::string&, const std::string&) override {}
-  void updateControlState(const std::string&, const StringPairs&, bool, bool) override {}
-  void subscribeMethods(const std::string&, MethodHandler) override {}
-  void unsubscribeMethods(const std::string&) override {}
-};
+using bench::NullBackend;
 
 enum class Kind { Texts, Containers, Buttons };
 

@@ -103,6 +103,11 @@ def atspi_probe(env, *args) -> dict:
     return json.loads(result.stdout.strip().splitlines()[-1])
 
 
+def xdotool(*args):
+    """Types, clicks and moves as a user would, on the test display."""
+    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
+
+
 def read_screen(env):
     try:
         return json.loads(Path(env["DORVO_SCREEN_REPORT"]).read_text())

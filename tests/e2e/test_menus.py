@@ -4,7 +4,7 @@ menu's "open" and "close" around it."""
 import subprocess
 import time
 
-from conftest import APP_LOG, lines, pack, wait_for, window_titled
+from conftest import APP_LOG, lines, pack, wait_for, window_titled, xdotool
 
 APP = APP_LOG + '''
 from dorvo import MenuBar, MenuItemButton, SubMenuButton
@@ -24,10 +24,6 @@ def main(page):
 
 dorvo.app(main)
 '''
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
 
 
 def test_the_keyboard_chooses_an_item_and_the_server_gets_its_click(dorvo_bin, client_env, tmp_path):

@@ -5,7 +5,7 @@ opened by property and closed by a click on the scrim writes "open" back before 
 import subprocess
 import time
 
-from conftest import APP_LOG, lines, pack, wait_for, window_geometry, window_titled
+from conftest import APP_LOG, lines, pack, wait_for, window_geometry, window_titled, xdotool
 
 APP = APP_LOG + '''
 from dorvo import AppBar, View
@@ -45,10 +45,6 @@ def main(page):
 
 dorvo.app(main)
 '''
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
 
 
 def test_routes_pops_and_a_drawer(dorvo_bin, client_env, tmp_path):

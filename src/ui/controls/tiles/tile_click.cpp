@@ -9,7 +9,7 @@ namespace dorvo {
 namespace {
 
 bool publishesClicks(const Element& e) {
-  return e.spec() && e.spec()->type == "listtile" && e.control().attrBool("toggleInputs", false);
+  return e.control().type == "listtile" && e.control().attrBool("toggleInputs", false);
 }
 
 // The element `id` below `top`, or null.
