@@ -44,6 +44,10 @@ _navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignm
 from .events import DismissUpdateEvent, DragTargetEvent  # noqa: E402
 _dragdrop = (DismissUpdateEvent, DragTargetEvent)
 
+# Dialogs, sheets and messages.
+from .values import DismissDirection, SnackBarBehavior  # noqa: E402
+_overlays = (DismissDirection, SnackBarBehavior)
+
 
 class _BaseControl(TypedControl):
     """The properties every control has."""
@@ -4578,10 +4582,229 @@ class PopupMenuItem(_BaseControl):
         self._init(locals())
 
 
+class AlertDialog(_BaseControl):
+    """A modal dialog: an icon, a title, a content and actions. Shown while `open` is true (put it in `page.overlay`); closing it by Escape or a click outside (unless `modal`) sets `open` back to false and sends `dismiss`. (type "alertdialog")"""
+
+    _TYPE = "alertdialog"
+
+    open: Prop[bool] = Prop(bool, False)
+    modal: Prop[bool | None] = Prop(bool)
+    actions_alignment: Prop[MainAxisAlignment | None] = Prop(MainAxisAlignment)
+    title_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    content_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    actions_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    inset_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    icon_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    shape: Prop[Shape | None] = Prop(Shape)
+    semantics_label: Prop[str | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+    shadow_color: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    actions_overflow_button_spacing: Prop[float | None] = Prop(float)
+    alignment: Prop[Alignment | None] = Prop(Alignment)
+    title_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    content_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    scrollable: Prop[bool | None] = Prop(bool)
+    icon: Slot[Control | None] = Slot()
+    title: Slot[Control | None] = Slot()
+    content: Slot[Control | None] = Slot()
+    on_dismiss: On[ControlEvent[AlertDialog]] = On(ControlEvent)
+
+    @property
+    def actions(self) -> list[Control]:
+        """The actions: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        title: Control | None = None,
+        content: Control | None = None,
+        actions: Iterable[Control] | None = None,
+        *,
+        icon: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        open: bool = False,
+        modal: bool | None = None,
+        actions_alignment: MainAxisAlignment | None = None,
+        title_padding: float | Padding | None = None,
+        content_padding: float | Padding | None = None,
+        actions_padding: float | Padding | None = None,
+        inset_padding: float | Padding | None = None,
+        icon_padding: float | Padding | None = None,
+        shape: Shape | None = None,
+        semantics_label: str | None = None,
+        bgcolor: Color | None = None,
+        shadow_color: Color | None = None,
+        elevation: float | None = None,
+        actions_overflow_button_spacing: float | None = None,
+        alignment: Alignment | None = None,
+        title_text_style: TextStyle | None = None,
+        content_text_style: TextStyle | None = None,
+        scrollable: bool | None = None,
+        on_dismiss: EventHandler[ControlEvent[AlertDialog]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='actions')
+
+
+class BottomSheet(_BaseControl):
+    """A modal sheet rising from the bottom of the page, shown while `open` is true; closing it sets `open` back to false and sends `dismiss`. (type "bottomsheet")"""
+
+    _TYPE = "bottomsheet"
+
+    open: Prop[bool] = Prop(bool, False)
+    dismissible: Prop[bool] = Prop(bool, True)
+    enable_drag: Prop[bool | None] = Prop(bool)
+    show_drag_handle: Prop[bool | None] = Prop(bool)
+    use_safe_area: Prop[bool | None] = Prop(bool)
+    is_scroll_controlled: Prop[bool | None] = Prop(bool)
+    maintain_bottom_view_insets_padding: Prop[bool | None] = Prop(bool)
+    bgcolor: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    content: Slot[Control | None] = Slot()
+    on_dismiss: On[ControlEvent[BottomSheet]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        open: bool = False,
+        dismissible: bool = True,
+        enable_drag: bool | None = None,
+        show_drag_handle: bool | None = None,
+        use_safe_area: bool | None = None,
+        is_scroll_controlled: bool | None = None,
+        maintain_bottom_view_insets_padding: bool | None = None,
+        bgcolor: Color | None = None,
+        elevation: float | None = None,
+        on_dismiss: EventHandler[ControlEvent[BottomSheet]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class SnackBar(_BaseControl):
+    """A short message at the bottom of the page: each time `open` becomes true it shows once (the client sets `open` back to false), for `duration` ms. (type "snackbar")"""
+
+    _TYPE = "snackbar"
+
+    open: Prop[bool] = Prop(bool, False)
+    action: Prop[str | None] = Prop(str)
+    action_color: Prop[Color | None] = Prop(str)
+    behavior: Prop[SnackBarBehavior | None] = Prop(SnackBarBehavior)
+    dismiss_direction: Prop[DismissDirection | None] = Prop(DismissDirection)
+    show_close_icon: Prop[bool | None] = Prop(bool)
+    close_icon_color: Prop[Color | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+    margin: Prop[float | Padding | None] = Prop((float, Padding))
+    padding: Prop[float | Padding | None] = Prop((float, Padding))
+    width: Prop[float | None] = Prop(float)
+    elevation: Prop[float | None] = Prop(float)
+    duration: Prop[int | None] = Prop(int)
+    shape: Prop[Shape | None] = Prop(Shape)
+    clip_behavior: Prop[ClipBehavior | None] = Prop(ClipBehavior)
+    content: Slot[Control | None] = Slot()
+    on_action: On[ControlEvent[SnackBar]] = On(ControlEvent)
+    on_visible: On[ControlEvent[SnackBar]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        open: bool = False,
+        action: str | None = None,
+        action_color: Color | None = None,
+        behavior: SnackBarBehavior | None = None,
+        dismiss_direction: DismissDirection | None = None,
+        show_close_icon: bool | None = None,
+        close_icon_color: Color | None = None,
+        bgcolor: Color | None = None,
+        margin: float | Padding | None = None,
+        padding: float | Padding | None = None,
+        width: float | None = None,
+        elevation: float | None = None,
+        duration: int | None = None,
+        shape: Shape | None = None,
+        clip_behavior: ClipBehavior | None = None,
+        on_action: EventHandler[ControlEvent[SnackBar]] | None = None,
+        on_visible: EventHandler[ControlEvent[SnackBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Banner(_BaseControl):
+    """A message bar at the top of the page's body, shown while `open` is true: a leading icon, a content and at least one action. (type "banner")"""
+
+    _TYPE = "banner"
+
+    open: Prop[bool] = Prop(bool, False)
+    leading_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    content_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    margin: Prop[float | Padding | None] = Prop((float, Padding))
+    force_actions_below: Prop[bool | None] = Prop(bool)
+    bgcolor: Prop[Color | None] = Prop(str)
+    shadow_color: Prop[Color | None] = Prop(str)
+    divider_color: Prop[Color | None] = Prop(str)
+    content_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    elevation: Prop[float | None] = Prop(float)
+    leading: Slot[Control | None] = Slot()
+    content: Slot[Control | None] = Slot()
+    on_visible: On[ControlEvent[Banner]] = On(ControlEvent)
+
+    @property
+    def actions(self) -> list[Control]:
+        """The actions: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        content: Control | None = None,
+        actions: Iterable[Control] | None = None,
+        *,
+        leading: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        open: bool = False,
+        leading_padding: float | Padding | None = None,
+        content_padding: float | Padding | None = None,
+        margin: float | Padding | None = None,
+        force_actions_below: bool | None = None,
+        bgcolor: Color | None = None,
+        shadow_color: Color | None = None,
+        divider_color: Color | None = None,
+        content_text_style: TextStyle | None = None,
+        elevation: float | None = None,
+        on_visible: EventHandler[ControlEvent[Banner]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='actions')
+
+
 __all__ = [
+    "AlertDialog",
     "AnimatedSwitcher",
     "AppBar",
+    "Banner",
     "BottomAppBar",
+    "BottomSheet",
     "Checkbox",
     "Column",
     "Container",
@@ -4636,6 +4859,7 @@ __all__ = [
     "SemanticsService",
     "ShaderMask",
     "Slider",
+    "SnackBar",
     "Stack",
     "SubMenuButton",
     "Switch",

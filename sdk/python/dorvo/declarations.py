@@ -541,6 +541,43 @@ DECLS: list[Decl] = [
          props={"text": "str", "icon": "str", "checked": "bool", "height": "float",
                 "padding": "float | Padding", "mouse_cursor": "str"},
          events={"click": "ToggleEvent"}, slots=("content",), positional=("text",), layout=False),
+    # ---- overlays: dialogs, sheets and messages --------------------------------------
+    Decl("alertdialog", "AlertDialog", "A modal dialog: an icon, a title, a content and actions. "
+         "Shown while `open` is true (put it in `page.overlay`); closing it by Escape or a click "
+         "outside (unless `modal`) sets `open` back to false and sends `dismiss`.",
+         props={"open": ("bool", False), "modal": "bool", "actions_alignment": "MainAxisAlignment",
+                "title_padding": "float | Padding", "content_padding": "float | Padding",
+                "actions_padding": "float | Padding", "inset_padding": "float | Padding",
+                "icon_padding": "float | Padding", "shape": "Shape", "semantics_label": "str",
+                "bgcolor": "Color", "shadow_color": "Color", "elevation": "float",
+                "actions_overflow_button_spacing": "float", "alignment": "Alignment",
+                "title_text_style": "TextStyle", "content_text_style": "TextStyle", "scrollable": "bool"},
+         events={"dismiss": "ControlEvent"}, slots=("icon", "title", "content"), children="actions",
+         positional=("title", "content", "actions"), layout=False),
+    Decl("bottomsheet", "BottomSheet", "A modal sheet rising from the bottom of the page, shown "
+         "while `open` is true; closing it sets `open` back to false and sends `dismiss`.",
+         props={"open": ("bool", False), "dismissible": ("bool", True), "enable_drag": "bool",
+                "show_drag_handle": "bool", "use_safe_area": "bool", "is_scroll_controlled": "bool",
+                "maintain_bottom_view_insets_padding": "bool", "bgcolor": "Color", "elevation": "float"},
+         events={"dismiss": "ControlEvent"}, slots=("content",), positional=("content",), layout=False),
+    Decl("snackbar", "SnackBar", "A short message at the bottom of the page: each time `open` "
+         "becomes true it shows once (the client sets `open` back to false), for `duration` ms.",
+         props={"open": ("bool", False), "action": "str", "action_color": "Color",
+                "behavior": "SnackBarBehavior", "dismiss_direction": "DismissDirection",
+                "show_close_icon": "bool", "close_icon_color": "Color", "bgcolor": "Color",
+                "margin": "float | Padding", "padding": "float | Padding", "width": "float",
+                "elevation": "float", "duration": "int", "shape": "Shape",
+                "clip_behavior": "ClipBehavior"},
+         events={"action": "ControlEvent", "visible": "ControlEvent"}, slots=("content",),
+         positional=("content",), layout=False),
+    Decl("banner", "Banner", "A message bar at the top of the page's body, shown while `open` is "
+         "true: a leading icon, a content and at least one action.",
+         props={"open": ("bool", False), "leading_padding": "float | Padding",
+                "content_padding": "float | Padding", "margin": "float | Padding",
+                "force_actions_below": "bool", "bgcolor": "Color", "shadow_color": "Color",
+                "divider_color": "Color", "content_text_style": "TextStyle", "elevation": "float"},
+         events={"visible": "ControlEvent"}, slots=("leading", "content"), children="actions",
+         positional=("content", "actions"), layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

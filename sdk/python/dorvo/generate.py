@@ -63,6 +63,10 @@ _navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignm
 # Drag and drop.
 from .events import DismissUpdateEvent, DragTargetEvent  # noqa: E402
 _dragdrop = (DismissUpdateEvent, DragTargetEvent)
+
+# Dialogs, sheets and messages.
+from .values import DismissDirection, SnackBarBehavior  # noqa: E402
+_overlays = (DismissDirection, SnackBarBehavior)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",

@@ -499,6 +499,25 @@ class TabAlignment(str, enum.Enum):
     CENTER = "center"
 
 
+class SnackBarBehavior(str, enum.Enum):
+    """Where a snack bar stands: across the bottom, or floating above it."""
+
+    FIXED = "fixed"
+    FLOATING = "floating"
+
+
+class DismissDirection(str, enum.Enum):
+    """The swipes that dismiss a snack bar or a dismissible."""
+
+    VERTICAL = "vertical"
+    HORIZONTAL = "horizontal"
+    END_TO_START = "endToStart"
+    START_TO_END = "startToEnd"
+    UP = "up"
+    DOWN = "down"
+    NONE = "none"
+
+
 # ---- conversion from the wire text back to a declared type ----------------------
 
 def from_wire(text: str | None, kind: Any) -> Any:

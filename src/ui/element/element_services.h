@@ -12,6 +12,7 @@ namespace dorvo {
 
 class Element;
 class ItemFactory;
+class SurfaceStack;
 
 class ElementServices {
  public:
@@ -32,6 +33,8 @@ class ElementServices {
   // For a behaviour whose listing changes without a change in the store: a lazy list whose
   // window of mounted rows moved with its viewport.
   virtual void relistChildren(Element& element) = 0;
+  // The page's transient surfaces (dialogs, sheets, snack bars, banners).
+  virtual SurfaceStack& surfaces() const = 0;
 };
 
 }  // namespace dorvo

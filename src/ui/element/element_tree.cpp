@@ -12,6 +12,7 @@
 #include "ui/element/error_control.h"
 #include "ui/layout/layout_root.h"
 #include "ui/layout/leaf_layout.h"
+#include "ui/overlay/surface_stack.h"
 
 namespace dorvo {
 namespace {
@@ -65,6 +66,13 @@ ElementTree::~ElementTree() {
   store_.unsubscribe(subscription_);
   if (root_) destroyElement(root_, false);
   buryDead();
+  surfaces_.reset();
+}
+
+SurfaceStack& ElementTree::surfaces() const {
+  if (!surfaces_)
+    surfaces_ = std::make_unique<SurfaceStack>([this]() -> QQuickItem* { return root_ ? root_->host() : nullptr; });
+  return *surfaces_;
 }
 
 void ElementTree::mountRoot(LayoutRoot* root, const std::string& rootId) {
@@ -318,6 +326,18 @@ void ElementTree::updateKey(Element& e) {
 // another parent or needs another behaviour. A control is mounted only under the parent its own
 // "p" names: an id listed twice counts once, a control listed by a second parent (or by itself,
 // or by its own descendant) stays where it is, whatever order the parents are listed in.
+namespace {
+
+// A child of `e` in the store, or — for an element that lists them — a grandchild.
+bool isListedChild(const Element& e, const Control& control, const AppState& state) {
+  if (control.parentId == e.id()) return true;
+  if (!e.has(kListsGrandchildren)) return false;
+  const Control* parent = state.control(control.parentId);
+  return parent && parent->parentId == e.id();
+}
+
+}  // namespace
+
 void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   const std::vector<std::string> ids = e.behaviour_->childIds(e, state);
   const uint64_t stamp = ++listing_;
@@ -326,7 +346,7 @@ void ElementTree::reconcileChildren(Element& e, const AppState& state) {
   next.reserve(ids.size());
   for (const auto& id : ids) {
     const ControlPtr control = state.controlPtr(id);
-    if (!control || control->parentId != e.id_) continue;
+    if (!control || !isListedChild(e, *control, state)) continue;
     Element* existing = element(id);
     if (existing && existing->listedIn_ == stamp) continue;
     if (existing && isAncestorOf(existing, &e)) continue;
@@ -420,6 +440,7 @@ void ElementTree::refreshTargets(const AppState& state, const ChangedIds& change
     for (int step = 0; step < kMaxDataDepth && c; ++step) {
       if (Element* holder = element(c->parentId)) {
         if (holder->spec_ && holder->spec_->has(kDataChildren)) targets.push_back({holder, kReadChildren});
+        else if (step == 1 && holder->spec_ && holder->spec_->has(kListsGrandchildren)) targets.push_back({holder, kRelist});
         break;
       }
       c = state.control(c->parentId);

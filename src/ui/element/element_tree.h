@@ -27,6 +27,7 @@
 namespace dorvo {
 
 class LayoutRoot;
+class SurfaceStack;
 
 class ElementTree : public QObject, public ElementServices {
   Q_OBJECT
@@ -57,6 +58,7 @@ class ElementTree : public QObject, public ElementServices {
   // The theme mode the page follows when it names none: every theme follows a change.
   void setInheritedThemeMode(const std::string& mode);
   void relistChildren(Element& element) override;
+  SurfaceStack& surfaces() const override;
 
  private:
   // What a refresh of a mounted element does besides taking its control's new value.
@@ -116,6 +118,7 @@ class ElementTree : public QObject, public ElementServices {
   std::vector<Element*> touched_;
   uint64_t listing_ = 0;  // stamps the children of one reconciliation
   int subscription_ = 0;
+  mutable std::unique_ptr<SurfaceStack> surfaces_;  // made when a control first asks
 };
 
 }  // namespace dorvo

@@ -18,11 +18,21 @@ std::vector<std::string> pageViews(const Element& page) {
   return ids;
 }
 
+// The page's view elements, bottom first (its other children are overlay controls).
+std::vector<Element*> viewElements(const Element& page) {
+  std::vector<Element*> views;
+  for (Element* child : page.children())
+    if (isPageView(page, *child)) views.push_back(child);
+  return views;
+}
+
 bool slidesFromEnd(TargetPlatform platform) {
   return platform == TargetPlatform::IOS || platform == TargetPlatform::MacOS;
 }
 
 }  // namespace
+
+bool isPageView(const Element& page, const Element& child) { return child.control().parentId == page.id(); }
 
 bool viewCanPop(const Element& view) {
   const Element* page = view.parent();
@@ -50,7 +60,11 @@ QSizeF NavigatorLayout::measure(ControlHost& host, const BoxConstraints& c) {
 
 void NavigatorLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size) {
   if (QQuickItem* content = host.content()) content->setSize(size);
-  const auto& children = host.childHosts();
+  std::vector<ControlHost*> children = host.childHosts();
+  if (overlay && std::erase(children, overlay.data())) {
+    overlay->measure(BoxConstraints::tight(size));
+    overlay->arrange(QRectF(QPointF(), size));
+  }
   for (size_t i = 0; i < children.size(); ++i) {
     ControlHost* child = children[i];
     const bool top = i + 1 == children.size();
@@ -91,7 +105,15 @@ NavigatorLayout* Navigator::createLayout() {
 }
 
 Element* Navigator::topView() const {
-  return page_.children().empty() ? nullptr : page_.children().back();
+  const auto views = viewElements(page_);
+  return views.empty() ? nullptr : views.back();
+}
+
+QRectF Navigator::topBodyArea() const {
+  Element* view = topView();
+  auto* behaviour = view ? dynamic_cast<ViewControl*>(view->behaviour()) : nullptr;
+  ScaffoldLayout* layout = behaviour ? behaviour->scaffold().layout() : nullptr;
+  return layout ? layout->geometry().body : QRectF();
 }
 
 void Navigator::viewsWillChange(const std::vector<std::string>& next) {
@@ -119,7 +141,8 @@ void Navigator::finishPop() {
 
 void Navigator::viewsChanged() {
   std::vector<std::string> ids;
-  for (Element* child : page_.children()) ids.push_back(child->id());
+  const auto views = viewElements(page_);
+  for (Element* view : views) ids.push_back(view->id());
   const bool pushed = built_ && !ids.empty() && std::find(ids_.begin(), ids_.end(), ids.back()) == ids_.end() &&
                       ids.size() > 1;
   ids_ = ids;
@@ -131,9 +154,8 @@ void Navigator::viewsChanged() {
     return;
   }
   transition_.stop();
-  const auto& children = page_.children();
-  layout_->entering = children.back()->host();
-  layout_->covered = children[children.size() - 2]->host();
+  layout_->entering = views.back()->host();
+  layout_->covered = views[views.size() - 2]->host();
   // Drawn away from its place while it enters: culling must not judge it by its rectangle.
   layout_->entering->setTransformed(true);
   step(0);

@@ -20,6 +20,8 @@ namespace dorvo {
 
 class Element;
 
+// Whether `child` of the page is one of its views (not one of its overlay controls).
+bool isPageView(const Element& page, const Element& child);
 // Whether a view lies above another one in its page's stack.
 bool viewCanPop(const Element& view);
 // Sends "view_pop" for `view` through its page.
@@ -28,7 +30,7 @@ void requestViewPop(const Element& view);
 std::string viewRouteOf(const Element& view);
 
 // Places every view over the whole page; all but the top one (and, during a transition, the
-// one it covers) are hidden.
+// one it covers) are hidden. The overlay host (the page's overlay controls) lies over them all.
 class NavigatorLayout : public LayoutStrategy {
  public:
   QSizeF measure(ControlHost& host, const BoxConstraints& constraints) override;
@@ -36,6 +38,7 @@ class NavigatorLayout : public LayoutStrategy {
 
   // Where the entering view is drawn, as an offset from its place, and the view below it.
   QPointer<ControlHost> entering, covered;
+  QPointer<ControlHost> overlay;
   QPointF enteringOffset;
   double enteringOpacity = 1;
 };
@@ -60,6 +63,8 @@ class Navigator : public QObject {
   void finishTransition();
   // The top view's element (null without views).
   Element* topView() const;
+  // The top view's body, between its bars, in the page's coordinates (empty when unknown).
+  QRectF topBodyArea() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/controls/navigation/page_control.h"
 
 #include <QLocale>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include "core/decode/locale.h"
@@ -10,6 +11,8 @@
 #include "ui/controls/navigation/navigator.h"
 #include "ui/controls/navigation/user_fonts.h"
 #include "ui/element/element.h"
+#include "ui/layout/stack_layout.h"
+#include "ui/overlay/surface_stack.h"
 #include "ui/paint/box_decoration.h"
 
 namespace dorvo {
@@ -32,35 +35,64 @@ PageControl::PageControl() = default;
 PageControl::~PageControl() = default;
 
 void PageControl::mount(Element& element) {
+  overlay_ = new ControlHost();
+  QQmlEngine::setObjectOwnership(overlay_, QQmlEngine::CppOwnership);
+  overlay_->setLayoutStrategy(std::make_unique<StackLayout>());
   background_ = element.createSkin(kBackground);
   element.host()->setContent(background_.item());
   element.host()->setFlag(QQuickItem::ItemIsFocusScope);
   // Holding the focus, the page sees the keys no control takes (Escape pops a view).
   element.host()->setFocus(true);
   navigator_ = std::make_unique<Navigator>(element);
+  // Messages (snack bars, banners) go between the top view's bars.
+  element.services().surfaces().setBodyArea([navigator = navigator_.get()] { return navigator->topBodyArea(); });
 }
 
-void PageControl::unmount(Element&) { navigator_.reset(); }
+void PageControl::unmount(Element& element) {
+  element.services().surfaces().setBodyArea(nullptr);
+  navigator_.reset();
+  delete overlay_;
+  overlay_ = nullptr;
+}
 
 void PageControl::childrenChanged(Element& element) {
-  ControlBehaviour::childrenChanged(element);
+  std::vector<ControlHost*> views, overlays;
+  for (Element* child : element.children()) (isPageView(element, *child) ? views : overlays).push_back(child->host());
+  overlay_->setChildHosts(std::move(overlays));
+  views.push_back(overlay_);
+  element.host()->setChildHosts(std::move(views));
   navigator_->viewsChanged();
 }
 
-std::vector<std::string> PageControl::childIds(const Element& element, const AppState& state) const {
-  // The navigator's stack: every visible view (the overlay holder is no view).
-  std::vector<std::string> ids = visibleChildIds(element.control(), state);
+// The navigator's stack: every visible view (the overlay holder is no view).
+std::vector<std::string> PageControl::viewIds(const Control& page, const AppState& state) {
+  std::vector<std::string> ids = visibleChildIds(page, state);
   std::erase_if(ids, [&](const std::string& id) { return state.control(id)->type == "offstage"; });
   return ids;
 }
 
+// The views, then the overlay controls: the visible children of the first "offstage" child.
+std::vector<std::string> PageControl::childIds(const Element& element, const AppState& state) const {
+  const Control& page = element.control();
+  std::vector<std::string> ids = viewIds(page, state);
+  for (const std::string& id : page.childIds)
+    if (const Control* child = state.control(id); child && child->type == "offstage") {
+      for (std::string& overlay : visibleChildIds(*child, state)) ids.push_back(std::move(overlay));
+      break;
+    }
+  return ids;
+}
+
 std::unique_ptr<LayoutStrategy> PageControl::createLayout(Element&) {
-  return std::unique_ptr<LayoutStrategy>(navigator_->createLayout());
+  NavigatorLayout* layout = navigator_->createLayout();
+  layout->overlay = overlay_;
+  return std::unique_ptr<LayoutStrategy>(layout);
 }
 
 void PageControl::update(Element& element, const UpdateReason& reason) {
   // Before the children are reconciled: a view that goes is still there to be pictured.
-  if (reason.kind == UpdateReason::Kind::Changed) navigator_->viewsWillChange(childIds(element, element.services().state()));
+  if (reason.kind == UpdateReason::Kind::Changed)
+    navigator_->viewsWillChange(viewIds(element.control(), element.services().state()));
   if (reason.mayChangeLook() || (reason.facts & kSessionFact)) showLoadingOverlay(element);
   if (!reason.mayChangeLook()) return;
   // Installed once, the keyboard handler stays whatever the property becomes later.

@@ -3,7 +3,9 @@
 // the navigator's stack of views (the top one shown, filling the window on the theme's surface
 // colour); it is the outermost focus scope, and — once "onKeyboardEvent" has been true — reports
 // every key press to the server. It loads the user fonts of "fonts" and applies the locale of
-// "localeConfiguration". Unless its application hides it, the loading overlay covers the views
+// "localeConfiguration". The children of its "offstage" child are its overlay controls, laid
+// out over the views (dialogs and messages draw nothing there: their surfaces open over the
+// page). Unless its application hides it, the loading overlay covers the views
 // while the session loads or after a connection error.
 #include <memory>
 
@@ -29,9 +31,11 @@ class PageControl : public ControlBehaviour {
   Navigator* navigator() const { return navigator_.get(); }
 
  private:
+  static std::vector<std::string> viewIds(const Control& page, const AppState& state);
   static void applyLocale(const Control& page);
   void showLoadingOverlay(Element& element);
 
+  ControlHost* overlay_ = nullptr;  // the overlay controls, over the views
   Skin background_;
   Skin loading_;  // made the first time it shows
   std::unique_ptr<KeyboardEvents> keyboard_;

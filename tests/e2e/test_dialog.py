@@ -1,0 +1,46 @@
+"""A dialog with the real client and a packed kit app: the server opens it, Escape pressed in the
+window closes it, and the server hears "open" = "false" before "dismiss" (the dialog's `open` is
+already false when its dismiss handler runs); the view under it is not popped."""
+import subprocess
+import time
+
+from conftest import APP_LOG, lines, pack, wait_for, window_titled, xdotool
+
+APP = APP_LOG + '''
+from dorvo import AlertDialog, TextButton, View
+
+
+def main(page):
+    page.title = "Dialog end to end"
+    dialog = AlertDialog(Text("Delete the draft?"), Text("It cannot be restored."),
+                         [TextButton("Cancel"), TextButton("Delete")])
+    dialog.on_dismiss = lambda e: log(f"dismiss open={dialog.open}")
+    page.on_view_pop = lambda e: log("view_pop")
+    page.views = [View("/", [Text("Home")]), View("/draft", [Text("Draft")])]
+    page.overlay.append(dialog)
+    dialog.open = True
+    page.update()
+    log("main")
+
+
+dorvo.app(main)
+'''
+
+
+def test_escape_closes_a_dialog_the_server_opened(dorvo_bin, client_env, tmp_path):
+    log = tmp_path / "dialog.log"
+    client_env["E2E_LOG"] = str(log)
+    assets = pack(APP, tmp_path)
+    proc = subprocess.Popen([str(dorvo_bin), "--assets", str(assets)], env=client_env)
+    try:
+        assert wait_for(lambda: "main" in lines(log), 30), "the app's main never ran"
+        window = window_titled("Dialog end to end")
+        xdotool("windowactivate", "--sync", window)
+        time.sleep(1.0)
+        xdotool("key", "Escape")
+        assert wait_for(lambda: any(l.startswith("dismiss") for l in lines(log)), 15), lines(log)
+        time.sleep(0.5)
+        assert [l for l in lines(log) if l != "main"] == ["dismiss open=False"]
+    finally:
+        proc.kill()
+        proc.wait()
