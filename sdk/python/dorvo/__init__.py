@@ -32,6 +32,8 @@ from .events import SelectionEvent
 from .values import NavigationLabelBehavior, RailLabelType, TabAlignment
 # Drag and drop.
 from .events import DismissUpdateEvent, DragTargetEvent
+# Search.
+from .values import Suggestion
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -50,5 +52,6 @@ __all__ = [
     "TextStyle", "ThemeMode", "VisibilityMode",
     "SelectionEvent", "NavigationLabelBehavior", "RailLabelType", "TabAlignment",
     "DismissUpdateEvent", "DragTargetEvent",
+    "Suggestion",
     *_controls,
 ]

@@ -63,6 +63,10 @@ _navigation = (SelectionEvent, NavigationLabelBehavior, RailLabelType, TabAlignm
 # Drag and drop.
 from .events import DismissUpdateEvent, DragTargetEvent  # noqa: E402
 _dragdrop = (DismissUpdateEvent, DragTargetEvent)
+
+# Search.
+from .values import Suggestion  # noqa: E402
+_search = (Suggestion,)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",

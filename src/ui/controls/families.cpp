@@ -16,6 +16,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerDragDropControls(registry);
   registerListControls(registry);
   registerMenuControls(registry);
+  registerSearchControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -28,6 +28,7 @@ void registerTileControls(ControlRegistry& registry);
 void registerDragDropControls(ControlRegistry& registry);
 void registerListControls(ControlRegistry& registry);
 void registerMenuControls(ControlRegistry& registry);
+void registerSearchControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

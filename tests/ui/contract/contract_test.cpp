@@ -27,7 +27,8 @@ std::vector<contract::Row> allRows() {
   for (auto family : {contract::layoutRows, contract::contentRows, contract::navigationRows, contract::navigationBarRows,
                       contract::gesturesRows, contract::semanticsRows, contract::toggleRows, contract::buttonsRows,
                       contract::textInputRows, contract::wrapperRows, contract::scaffoldRows, contract::tileRows,
-                      contract::dragDropRows, contract::listsRows, contract::menusRows})
+                      contract::dragDropRows, contract::listsRows, contract::menusRows,
+                      contract::searchRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
