@@ -55,9 +55,11 @@ T.AbstractButton {
     readonly property Item fieldItem: field
     readonly property Item viewContainer: view.contentItem
     // The room the view may take: its width and its greatest height.
-    readonly property real viewWidth: fullScreen ? view.parent.width : control.width
-    readonly property real viewMaxHeight: fullScreen ? view.parent.height
-                                                     : Math.max(control.headerHeight + 1, (T.Overlay.overlay ? T.Overlay.overlay.height : 0) * 2 / 3)
+    // The window's overlay (null until the bar is in a window).
+    readonly property Item overlayItem: T.Overlay.overlay
+    readonly property real overlayHeight: overlayItem ? overlayItem.height : 0
+    readonly property real viewWidth: fullScreen ? (overlayItem ? overlayItem.width : 0) : control.width
+    readonly property real viewMaxHeight: fullScreen ? overlayHeight : Math.max(control.headerHeight + 1, overlayHeight * 2 / 3)
     signal openRequested()
     signal fieldEdited()
     signal submitted()
@@ -124,7 +126,7 @@ T.AbstractButton {
     T.Popup {
         id: view
         objectName: "searchView"
-        parent: control.fullScreen ? T.Overlay.overlay : control
+        parent: control.fullScreen && control.overlayItem ? control.overlayItem : control
         x: 0
         y: 0
         width: control.viewWidth

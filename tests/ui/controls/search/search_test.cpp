@@ -130,6 +130,29 @@ TEST_F(SearchTest, TheViewShowsTheSuggestionsAndClosesOnTheBackArrow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return bar()->skinItem()->hasActiveFocus(); }, 2000));
 }
 
+// Docked, the view starts at the bar and is as wide; full screen, it covers the window.
+TEST_F(SearchTest, TheViewIsDockedAtTheBarOrCoversTheWindow) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full);
+    loadBar(full ? R"("fullscreen":"true")" : "");
+    tapBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar()->viewItem()->isVisible(); }, 2000));
+    waitForLayout();
+    QQuickItem* view = bar()->viewItem();
+    const QRectF seen = view->mapRectToScene(QRectF(QPointF(), view->size()));
+    const QRectF barRect = rectInWindow("sb");
+    if (full) {
+      EXPECT_EQ(seen, QRectF(QPointF(), QSizeF(windowSize)));
+    } else {
+      EXPECT_EQ(seen.topLeft(), barRect.topLeft());
+      EXPECT_EQ(seen.width(), barRect.width());
+      EXPECT_GT(seen.height(), 56 + 2 * 20);  // the header and two suggestions
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(bar()->isOpen());
+  }
+}
+
 TEST_F(SearchTest, TypingWritesTheValueBackThenSendsChangeAndEnterSubmits) {
   loadBar(R"("onchange":"true","onsubmit":"true","ontap":"true")");
   tapBar();
