@@ -57,6 +57,8 @@ T.AbstractButton {
     // The room the view may take: its width and its greatest height.
     // The window's overlay (null until the bar is in a window).
     readonly property Item overlayItem: T.Overlay.overlay
+    readonly property Item barItem: control
+    readonly property Item viewParent: fullScreen && overlayItem !== null ? overlayItem : barItem
     readonly property real overlayHeight: overlayItem ? overlayItem.height : 0
     readonly property real viewWidth: fullScreen ? (overlayItem ? overlayItem.width : 0) : control.width
     readonly property real viewMaxHeight: fullScreen ? overlayHeight : Math.max(control.headerHeight + 1, overlayHeight * 2 / 3)
@@ -126,7 +128,7 @@ T.AbstractButton {
     T.Popup {
         id: view
         objectName: "searchView"
-        parent: control.fullScreen && control.overlayItem ? control.overlayItem : control
+        parent: control.viewParent
         x: 0
         y: 0
         width: control.viewWidth
