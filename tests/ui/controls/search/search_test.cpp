@@ -57,7 +57,8 @@ class SearchTest : public UiFixture {
 };
 
 struct Step {
-  std::string action;  // "tap", "focus" (the bar), "type:<text>", "escape", "close", or a "method" call (JSON)
+  std::string action;  // "tap", "focus" (the bar), "type:<text>", "escape", "outside" (a press below the view),
+                       // "close", or a "method" call (JSON)
   bool open;           // the view afterwards
   std::string value;   // "value" afterwards
   std::string method = {};  // "method" afterwards
@@ -77,6 +78,7 @@ TEST_P(SearchSequenceTest, OpensAndClosesTheView) {
     if (step.action == "tap") tapBar();
     else if (step.action.rfind("type:", 0) == 0) typeText(step.action.c_str() + 5);
     else if (step.action == "escape") QTest::keyClick(&window, Qt::Key_Escape);
+    else if (step.action == "outside") QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, windowSize.height() - 10));
     else if (step.action == "focus") bar()->skinItem()->forceActiveFocus();
     else if (step.action == "close") bar()->closeView(true);
     else call(step.action);
@@ -101,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SearchSequenceTest,
     ::testing::Values(
         SequenceCase{"TapOpensEscapeCloses", {{"tap", true, ""}, {"escape", false, ""}, {"tap", true, ""}}, 0},
+        SequenceCase{"APressOutsideCloses", {{"tap", true, ""}, {"outside", false, ""}}, 0},
         SequenceCase{"TypingOnTheBarOpensAndTypes", {{"focus", false, ""}, {"type:ab", true, "ab"}, {"close", false, "ab"}}, 0},
         SequenceCase{"OpenViewOnceThenAgain",
                      {{kOpen, true, ""}, {"escape", false, ""}, {kOpen, true, ""}, {kOpen, true, ""}}, 3},
@@ -254,6 +257,17 @@ TEST_F(AutocompleteTest, KeysMoveTheHighlightAndEnterChoosesOnce) {
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(autocomplete()->isListOpen());
   EXPECT_EQ(backend.log, std::vector<std::string>{"update ac value=Grap"});
+  // A click on a row chooses it too.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&window, Qt::Key_Backspace);
+  ASSERT_EQ(offered(), std::vector<std::string>{"grape=Grape"});
+  ASSERT_TRUE(autocomplete()->isListOpen());
+  waitForLayout();
+  QTest::qWait(50);
+  backend.log.clear();
+  const QRectF field = rectInWindow("ac");
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(int(field.left()) + 20, int(field.bottom()) + 8 + 24));
+  EXPECT_EQ(backend.log, (std::vector<std::string>{"update ac value=Grape",
+                                                    R"(event ac select {"key":"grape","value":"Grape"})"}));
 }
 
 }  // namespace
