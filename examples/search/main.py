@@ -49,7 +49,7 @@ def main(page: dorvo.Page) -> None:
 
     bar = SearchBar([tile(c) for c in COUNTRIES], bar_hint_text="Search countries",
                     view_hint_text="Type a country", full_screen=os.environ.get("SEARCH_FULL") == "1",
-                    bar_trailing=IconButton("mic", on_click=lambda e: report("click: mic")),
+                    bar_trailing=IconButton("mic", tooltip="Voice search", on_click=lambda e: report("click: mic")),
                     on_change=changed, on_submit=lambda e: report(f"submit: {e.data}"))
     fruit = AutoComplete([Suggestion(f, f.capitalize()) for f in FRUITS], label="Fruit",
                          on_select=lambda e: report(f"select: {e.data}"))
