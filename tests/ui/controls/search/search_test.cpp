@@ -166,9 +166,9 @@ TEST_F(SearchTest, TypingWritesTheValueBackThenSendsChangeAndEnterSubmits) {
                                                     "update sb value=ab", "event sb change ab", "event sb submit ab"}));
 }
 
-// The server answers each text with its echo. An echo that comes in after newer typing (here
-// "a", while the field already says "ab") leaves the field alone; a value the field never sent
-// replaces the text.
+// The server answers "a" with its echo, and the user goes on typing before the next frame: the
+// field keeps "ab" (a synchronisation that compared the echo with the field's text after the
+// frame would put "a" back). A value the field never sent replaces the text.
 TEST_F(SearchTest, AStaleEchoNeverUndoesNewerTyping) {
   loadBar();
   tapBar();
