@@ -34,6 +34,8 @@ from .values import NavigationLabelBehavior, RailLabelType, TabAlignment
 from .events import DismissUpdateEvent, DragTargetEvent
 # Dialogs, sheets and messages.
 from .values import DismissDirection, SnackBarBehavior
+# Search.
+from .values import Suggestion
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -53,5 +55,6 @@ __all__ = [
     "SelectionEvent", "NavigationLabelBehavior", "RailLabelType", "TabAlignment",
     "DismissUpdateEvent", "DragTargetEvent",
     "DismissDirection", "SnackBarBehavior",
+    "Suggestion",
     *_controls,
 ]

@@ -47,6 +47,9 @@ _dragdrop = (DismissUpdateEvent, DragTargetEvent)
 # Dialogs, sheets and messages.
 from .values import DismissDirection, SnackBarBehavior  # noqa: E402
 _overlays = (DismissDirection, SnackBarBehavior)
+# Search.
+from .values import Suggestion  # noqa: E402
+_search = (Suggestion,)
 
 
 class _BaseControl(TypedControl):
@@ -4798,10 +4801,250 @@ class Banner(_BaseControl):
         self._init(locals(), children='actions')
 
 
+class SearchBar(_LayoutControl):
+    """A search bar that opens a search view listing `controls` (the suggestions). The bar and the view share one text, `value`; `method` set to '{"n": "openView", "p": {}}' or '{"n": "closeView", "p": {"text": ...}}' opens or closes the view (the client resets it to ""). (type "searchbar")"""
+
+    _TYPE = "searchbar"
+
+    value: Prop[str] = Prop(str, '')
+    bar_hint_text: Prop[str | None] = Prop(str)
+    auto_focus: Prop[bool | None] = Prop(bool)
+    bar_bgcolor: Prop[Color | dict[str, Any] | None] = Prop((dict, str))
+    bar_overlay_color: Prop[Color | dict[str, Any] | None] = Prop((dict, str))
+    view_bgcolor: Prop[Color | None] = Prop(str)
+    view_surface_tint_color: Prop[Color | None] = Prop(str)
+    divider_color: Prop[Color | None] = Prop(str)
+    view_header_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    view_hint_text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    view_hint_text: Prop[str | None] = Prop(str)
+    view_elevation: Prop[float | None] = Prop(float)
+    view_side: Prop[BorderSide | None] = Prop(BorderSide)
+    view_shape: Prop[Shape | None] = Prop(Shape)
+    full_screen: Prop[bool | None] = Prop(bool)
+    capitalization: Prop[Capitalization | None] = Prop(Capitalization)
+    keyboard_type: Prop[KeyboardType | None] = Prop(KeyboardType)
+    method: Prop[str | None] = Prop(str)
+    bar_leading: Slot[Control | None] = Slot()
+    bar_trailing: Slot[Control | None] = Slot()
+    view_leading: Slot[Control | None] = Slot()
+    view_trailing: Slot[Control | None] = Slot()
+    on_change: On[ControlEvent[SearchBar]] = On(ControlEvent)
+    on_submit: On[ControlEvent[SearchBar]] = On(ControlEvent)
+    on_tap: On[ControlEvent[SearchBar]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        controls: Iterable[Control] | None = None,
+        *,
+        bar_leading: Control | None = None,
+        bar_trailing: Control | None = None,
+        view_leading: Control | None = None,
+        view_trailing: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        value: str = '',
+        bar_hint_text: str | None = None,
+        auto_focus: bool | None = None,
+        bar_bgcolor: Color | dict[str, Any] | None = None,
+        bar_overlay_color: Color | dict[str, Any] | None = None,
+        view_bgcolor: Color | None = None,
+        view_surface_tint_color: Color | None = None,
+        divider_color: Color | None = None,
+        view_header_text_style: TextStyle | None = None,
+        view_hint_text_style: TextStyle | None = None,
+        view_hint_text: str | None = None,
+        view_elevation: float | None = None,
+        view_side: BorderSide | None = None,
+        view_shape: Shape | None = None,
+        full_screen: bool | None = None,
+        capitalization: Capitalization | None = None,
+        keyboard_type: KeyboardType | None = None,
+        method: str | None = None,
+        on_animation_end: EventHandler[ControlEvent[SearchBar]] | None = None,
+        on_change: EventHandler[ControlEvent[SearchBar]] | None = None,
+        on_submit: EventHandler[ControlEvent[SearchBar]] | None = None,
+        on_tap: EventHandler[ControlEvent[SearchBar]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='controls')
+
+
+class AutoComplete(_BaseControl):
+    """A text field offering the `suggestions` whose key holds the typed text; choosing one puts its value into the field and sends `select` with the suggestion as JSON. (type "autocomplete")"""
+
+    _TYPE = "autocomplete"
+
+    suggestions: Prop[list[Suggestion] | None] = Prop(list)
+    suggestions_max_height: Prop[float | None] = Prop(float)
+    value: Prop[str] = Prop(str, '')
+    autofocus: Prop[bool | None] = Prop(bool)
+    read_only: Prop[bool | None] = Prop(bool)
+    password: Prop[bool | None] = Prop(bool)
+    can_reveal_password: Prop[bool | None] = Prop(bool)
+    max_length: Prop[int | None] = Prop(int)
+    text_size: Prop[float | None] = Prop(float)
+    color: Prop[Color | None] = Prop(str)
+    focused_color: Prop[Color | None] = Prop(str)
+    text_style: Prop[TextStyle | None] = Prop(TextStyle)
+    capitalization: Prop[Capitalization | None] = Prop(Capitalization)
+    input_filter: Prop[dict[str, Any] | None] = Prop(dict)
+    keyboard_type: Prop[KeyboardType | None] = Prop(KeyboardType)
+    text_align: Prop[TextAlign | None] = Prop(TextAlign)
+    text_vertical_align: Prop[float | None] = Prop(float)
+    autocorrect: Prop[bool | None] = Prop(bool)
+    enable_suggestions: Prop[bool | None] = Prop(bool)
+    smart_dashes_type: Prop[bool | None] = Prop(bool)
+    smart_quotes_type: Prop[bool | None] = Prop(bool)
+    show_cursor: Prop[bool | None] = Prop(bool)
+    cursor_height: Prop[float | None] = Prop(float)
+    cursor_width: Prop[float | None] = Prop(float)
+    cursor_radius: Prop[float | None] = Prop(float)
+    cursor_color: Prop[Color | None] = Prop(str)
+    selection_color: Prop[Color | None] = Prop(str)
+    focus: Prop[str | None] = Prop(str)
+    label: Prop[str | None] = Prop(str)
+    label_style: Prop[TextStyle | None] = Prop(TextStyle)
+    icon: Prop[str | None] = Prop(str)
+    hint_text: Prop[str | None] = Prop(str)
+    hint_style: Prop[TextStyle | None] = Prop(TextStyle)
+    helper_text: Prop[str | None] = Prop(str)
+    helper_style: Prop[TextStyle | None] = Prop(TextStyle)
+    counter_text: Prop[str | None] = Prop(str)
+    counter_style: Prop[TextStyle | None] = Prop(TextStyle)
+    error_text: Prop[str | None] = Prop(str)
+    error_style: Prop[TextStyle | None] = Prop(TextStyle)
+    prefix_icon: Prop[str | None] = Prop(str)
+    prefix_text: Prop[str | None] = Prop(str)
+    prefix_style: Prop[TextStyle | None] = Prop(TextStyle)
+    suffix_icon: Prop[str | None] = Prop(str)
+    suffix_text: Prop[str | None] = Prop(str)
+    suffix_style: Prop[TextStyle | None] = Prop(TextStyle)
+    border: Prop[BorderKind | None] = Prop(BorderKind)
+    border_color: Prop[Color | None] = Prop(str)
+    border_width: Prop[float | None] = Prop(float)
+    border_radius: Prop[float | BorderRadius | None] = Prop((float, BorderRadius))
+    focused_border_color: Prop[Color | None] = Prop(str)
+    focused_border_width: Prop[float | None] = Prop(float)
+    filled: Prop[bool | None] = Prop(bool)
+    fill_color: Prop[Color | None] = Prop(str)
+    bgcolor: Prop[Color | None] = Prop(str)
+    focused_bgcolor: Prop[Color | None] = Prop(str)
+    hover_color: Prop[Color | None] = Prop(str)
+    content_padding: Prop[float | Padding | None] = Prop((float, Padding))
+    dense: Prop[bool | None] = Prop(bool)
+    on_select: On[ControlEvent[AutoComplete]] = On(ControlEvent)
+    on_change: On[ControlEvent[AutoComplete]] = On(ControlEvent)
+    on_submit: On[ControlEvent[AutoComplete]] = On(ControlEvent)
+    on_focus: On[ControlEvent[AutoComplete]] = On(ControlEvent)
+    on_blur: On[ControlEvent[AutoComplete]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        suggestions: list[Suggestion] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        suggestions_max_height: float | None = None,
+        value: str = '',
+        autofocus: bool | None = None,
+        read_only: bool | None = None,
+        password: bool | None = None,
+        can_reveal_password: bool | None = None,
+        max_length: int | None = None,
+        text_size: float | None = None,
+        color: Color | None = None,
+        focused_color: Color | None = None,
+        text_style: TextStyle | None = None,
+        capitalization: Capitalization | None = None,
+        input_filter: dict[str, Any] | None = None,
+        keyboard_type: KeyboardType | None = None,
+        text_align: TextAlign | None = None,
+        text_vertical_align: float | None = None,
+        autocorrect: bool | None = None,
+        enable_suggestions: bool | None = None,
+        smart_dashes_type: bool | None = None,
+        smart_quotes_type: bool | None = None,
+        show_cursor: bool | None = None,
+        cursor_height: float | None = None,
+        cursor_width: float | None = None,
+        cursor_radius: float | None = None,
+        cursor_color: Color | None = None,
+        selection_color: Color | None = None,
+        focus: str | None = None,
+        label: str | None = None,
+        label_style: TextStyle | None = None,
+        icon: str | None = None,
+        hint_text: str | None = None,
+        hint_style: TextStyle | None = None,
+        helper_text: str | None = None,
+        helper_style: TextStyle | None = None,
+        counter_text: str | None = None,
+        counter_style: TextStyle | None = None,
+        error_text: str | None = None,
+        error_style: TextStyle | None = None,
+        prefix_icon: str | None = None,
+        prefix_text: str | None = None,
+        prefix_style: TextStyle | None = None,
+        suffix_icon: str | None = None,
+        suffix_text: str | None = None,
+        suffix_style: TextStyle | None = None,
+        border: BorderKind | None = None,
+        border_color: Color | None = None,
+        border_width: float | None = None,
+        border_radius: float | BorderRadius | None = None,
+        focused_border_color: Color | None = None,
+        focused_border_width: float | None = None,
+        filled: bool | None = None,
+        fill_color: Color | None = None,
+        bgcolor: Color | None = None,
+        focused_bgcolor: Color | None = None,
+        hover_color: Color | None = None,
+        content_padding: float | Padding | None = None,
+        dense: bool | None = None,
+        on_select: EventHandler[ControlEvent[AutoComplete]] | None = None,
+        on_change: EventHandler[ControlEvent[AutoComplete]] | None = None,
+        on_submit: EventHandler[ControlEvent[AutoComplete]] | None = None,
+        on_focus: EventHandler[ControlEvent[AutoComplete]] | None = None,
+        on_blur: EventHandler[ControlEvent[AutoComplete]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AlertDialog",
     "AnimatedSwitcher",
     "AppBar",
+    "AutoComplete",
     "Banner",
     "BottomAppBar",
     "BottomSheet",
@@ -4854,6 +5097,7 @@ __all__ = [
     "ResponsiveRow",
     "Row",
     "SafeArea",
+    "SearchBar",
     "SelectionArea",
     "Semantics",
     "SemanticsService",

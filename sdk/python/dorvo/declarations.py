@@ -578,6 +578,28 @@ DECLS: list[Decl] = [
                 "divider_color": "Color", "content_text_style": "TextStyle", "elevation": "float"},
          events={"visible": "ControlEvent"}, slots=("leading", "content"), children="actions",
          positional=("content", "actions"), layout=False),
+    # ---- search --------------------------------------------------------------------
+    Decl("searchbar", "SearchBar", "A search bar that opens a search view listing `controls` (the "
+         "suggestions). The bar and the view share one text, `value`; `method` set to "
+         '\'{"n": "openView", "p": {}}\' or \'{"n": "closeView", "p": {"text": ...}}\' opens or closes '
+         "the view (the client resets it to \"\").",
+         props={"value": ("str", ""), "bar_hint_text": "str", "auto_focus": "bool",
+                "bar_bgcolor": "Color | dict[str, Any]", "bar_overlay_color": "Color | dict[str, Any]",
+                "view_bgcolor": "Color", "view_surface_tint_color": "Color", "divider_color": "Color",
+                "view_header_text_style": "TextStyle", "view_hint_text_style": "TextStyle",
+                "view_hint_text": "str", "view_elevation": "float", "view_side": "BorderSide",
+                "view_shape": "Shape", "full_screen": "bool", "capitalization": "Capitalization",
+                "keyboard_type": "KeyboardType", "method": "str"},
+         events={"change": "ControlEvent", "submit": "ControlEvent", "tap": "ControlEvent"},
+         slots=("bar_leading", "bar_trailing", "view_leading", "view_trailing"), children="controls",
+         positional=("controls",)),
+    Decl("autocomplete", "AutoComplete", "A text field offering the `suggestions` whose key holds the "
+         "typed text; choosing one puts its value into the field and sends `select` with the "
+         "suggestion as JSON.",
+         props={"suggestions": "list[Suggestion]", "suggestions_max_height": "float",
+                **{k: v for k, v in {**TEXT_INPUT, **DECORATION}.items() if k not in ("multiline", "shift_enter",
+                                                                                   "min_lines", "max_lines")}},
+         events={"select": "ControlEvent", **TEXT_INPUT_EVENTS}, positional=("suggestions",), layout=False),
 ]
 
 BY_TYPE = {d.type: d for d in DECLS}

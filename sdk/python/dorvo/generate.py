@@ -67,6 +67,9 @@ _dragdrop = (DismissUpdateEvent, DragTargetEvent)
 # Dialogs, sheets and messages.
 from .values import DismissDirection, SnackBarBehavior  # noqa: E402
 _overlays = (DismissDirection, SnackBarBehavior)
+# Search.
+from .values import Suggestion  # noqa: E402
+_search = (Suggestion,)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",

@@ -290,6 +290,15 @@ class Rotate(WireValue):
     alignment: Alignment | None = None
 
 
+@dataclass
+class Suggestion(WireValue):
+    """One suggestion of an AutoComplete: `key` is matched against the typed text, `value` is
+    listed and put into the field when chosen (either one missing takes the other)."""
+
+    key: str | None = None
+    value: str | None = None
+
+
 _NESTED: dict[str, Any] = {"BoxShadow": BoxShadow, "BorderSide": BorderSide,
                            "BorderRadius": BorderRadius, "Alignment": Alignment,
                            "Offset": Offset}

@@ -17,6 +17,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerListControls(registry);
   registerMenuControls(registry);
   registerOverlayControls(registry);
+  registerSearchControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -29,6 +29,7 @@ void registerDragDropControls(ControlRegistry& registry);
 void registerListControls(ControlRegistry& registry);
 void registerMenuControls(ControlRegistry& registry);
 void registerOverlayControls(ControlRegistry& registry);
+void registerSearchControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

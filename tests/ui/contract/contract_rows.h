@@ -52,6 +52,7 @@ std::vector<Row> dragDropRows();
 std::vector<Row> listsRows();
 std::vector<Row> menusRows();
 std::vector<Row> overlaysRows();
+std::vector<Row> searchRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

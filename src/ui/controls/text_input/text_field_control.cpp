@@ -232,11 +232,11 @@ void TextFieldControl::write(int slot, const QVariant& value) {
 // leaves the text, caret and selection alone.
 void TextFieldControl::syncValue(const Element& element) {
   const QString value = QString::fromStdString(element.control().attrString("value", ""));
-  if (value == lastSynced_) return;
-  lastSynced_ = value;
+  if (!synced_.takeFromServer(value)) return;
   if (value == skin_.get(kText).toString()) return;
   setEditorText(value, int(value.size()));
   shown_ = value;
+  textChanged(value, false);
 }
 
 void TextFieldControl::setEditorText(const QString& text, int cursor) {
@@ -305,16 +305,25 @@ void TextFieldControl::edited() {
     if (edit.text != text) setEditorText(edit.text, edit.cursor);
     text = edit.text;
   }
+  const bool changed = text != shown_;
   shown_ = text;
   written_[kText] = text;
-  if (text == lastSynced_) return;
-  // Remembered before the write-back, whose store update must not reset the editor.
-  lastSynced_ = text;
+  if (changed) textChanged(text, true);
+  if (!synced_.takeEdit(text)) return;
   Element& element = *element_;
   const std::string value = text.toStdString();
   element.writeBack({{"value", value}});
   if (element.control().attrBool("onChange", false)) element.emit("change", value);
 }
+
+void TextFieldControl::typeText(const QString& text) {
+  if (!skin_) return;
+  skin_.set(kText, text);
+  skin_.set(kCursorPosition, int(text.size()));
+}
+
+void TextFieldControl::textChanged(const QString&, bool) {}
+void TextFieldControl::focusMoved(bool) {}
 
 void TextFieldControl::compositionChanged() {
   if (pendingEdit_ && skin_ && !skin_.get(kComposing).toBool()) edited();
@@ -341,6 +350,7 @@ void TextFieldControl::focusChanged(bool active) {
   Element& element = *element_;
   applyLook(element);  // "focusedColor", the focused border and fill
   element.emit(active ? "focus" : "blur", "");
+  focusMoved(active);
 }
 
 void TextFieldControl::requestFocusLater(Element& element) {

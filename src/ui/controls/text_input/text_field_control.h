@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/controls/text_input/field_layout.h"
+#include "ui/controls/text_input/synced_text.h"
 #include "ui/controls/text_input/text_formatters.h"
 #include "ui/element/control_behaviour.h"
 #include "ui/element/design.h"
@@ -41,6 +42,16 @@ class TextFieldControl : public ControlBehaviour {
 
   QQuickItem* editor() const { return skin_.item(); }
   bool isMultiline() const { return multiline_; }
+  // Puts `text` into the editor as if the user had typed it: formatted, written back as "value"
+  // and sent as "change" (when "onChange").
+  void typeText(const QString& text);
+
+ protected:
+  // The editor's text changed: by the user (after formatting), or taken from the server.
+  virtual void textChanged(const QString& text, bool byUser);
+  // The editor gained or lost the focus (moves inside the window).
+  virtual void focusMoved(bool focused);
+  Element* element() const { return element_; }
 
  private:
   FieldAffixes affixesOf(const Element& element, const AppState& state) const;
@@ -61,7 +72,7 @@ class TextFieldControl : public ControlBehaviour {
   bool multiline_ = false;
   TextFormatters formatters_;
   std::optional<InputFilter> filterSpec_;
-  QString lastSynced_;  // the value last taken from the server or sent to it
+  SyncedText synced_;
   QString shown_;       // the editor's text after the last edit handled
   bool applying_ = false;
   bool pendingEdit_ = false;  // an edit made during composition, handled once it ends
