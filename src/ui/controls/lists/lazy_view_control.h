@@ -24,6 +24,8 @@ class LazyViewControl : public ControlBehaviour {
 
   // The items and their mounted window (tests and benchmarks look at them).
   const LazyItems& items() const { return *items_; }
+  // How often the items were taken from the children again (tests count them).
+  int itemListings() const { return itemListings_; }
 
  protected:
   // The geometry of the kind (list or grid).
@@ -38,9 +40,16 @@ class LazyViewControl : public ControlBehaviour {
   void attachViewport(Element& element);
   // Tells the layout which item each mounted child shows.
   void indexMounted(const Element& element) const;
+  // Whether the items may differ from those taken last, for the list as it is now in `state`.
+  bool itemsMayHaveChanged(const Element& element, const AppState& state) const;
 
   std::shared_ptr<LazyItems> items_ = std::make_shared<LazyItems>();
   bool relisting_ = false;  // the window moves: the items are as they were
+  // What the items were last taken from: every control then (sharing its structure with the
+  // store's, so keeping it costs little) and the list's own value.
+  mutable ControlMap listedFrom_;
+  mutable ControlPtr listedControl_;
+  mutable int itemListings_ = 0;
   LazyLayout* lazy_ = nullptr;
   ScrollLayout* scroll_ = nullptr;
   ScrollableWrapper scrolling_{/*alwaysScrolls=*/true};
