@@ -2,9 +2,11 @@
 // LazyViewControl: what "listview" and "gridview" share. Only the window of items in or near the
 // viewport has elements: childIds lists that window, and the layout, when the viewport moved
 // past it, chooses a new one and asks the element tree to list the children again (a row that
-// stays in the window keeps its element, and with it its state). The scrolling itself — scroll
-// bar, "autoScroll", "scroll_to", "onScroll" — is the shared scrollable wrapper's, on a viewport
-// that is always there; the viewport takes the keyboard.
+// stays in the window keeps its element, and with it its state). The items themselves are taken
+// from the children again only when they may have changed: a change of the list's own
+// properties looks up none of its rows. The scrolling itself — scroll bar, "autoScroll",
+// "scroll_to", "onScroll" — is the shared scrollable wrapper's, on a viewport that is always
+// there; the viewport takes the keyboard.
 #include <memory>
 
 #include "ui/controls/layout/scrollable_wrapper.h"
