@@ -221,6 +221,29 @@ TEST_F(ListViewTest, TheItemsAreTakenAgainOnlyWhenTheChildrenMayHaveChanged) {
   EXPECT_EQ(items().ids().front(), "r1001");
 }
 
+// Positions follow every change of a row's length and of the spacing, though they are summed
+// again only after such a change.
+TEST_F(ListViewTest, RowsAfterARowThatChangesLengthMove) {
+  struct Case {
+    const char* id;
+    std::vector<std::pair<std::string, std::string>> values;
+    double r2Top;
+  };
+  const std::vector<Case> cases = {
+      {"r1", {{"height", "60"}}, 90},
+      {"l", {{"spacing", "10"}}, 110},
+      {"r1", {{"height", "30"}}, 80},
+      {"l", {{"spacing", "0"}}, 60},
+  };
+  loadList("listview", kTallList, 1000, R"("height":"30")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values.front().first + " " + c.values.front().second);
+    update(c.id, c.values);
+    settle();
+    EXPECT_EQ(rectInList("r2").top(), c.r2Top);
+  }
+}
+
 TEST_F(ListViewTest, AutoScrollKeepsTheEndInSightAsRowsAreAdded) {
   loadList("listview", R"("height":"300","autoscroll":"true")", 20, R"("height":"30")");
   ASSERT_TRUE(QTest::qWaitFor([&] { return viewport()->offset() == 20 * 30 - 300; }, 5000));
