@@ -9,6 +9,7 @@ import pytest
 import dorvo
 from dorvo import declarations, generate
 from dorvo.controls import __all__ as CLASSES
+from dorvo.wire import handler_key
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -42,6 +43,13 @@ def test_every_rendered_and_input_type_has_a_class():
     assert INPUT_TYPES <= declared
     for decl in declarations.DECLS:
         assert decl.cls in CLASSES and getattr(dorvo, decl.cls)._TYPE == decl.type
+
+
+def test_every_declared_event_is_named_by_the_key_its_handler_is_found_under():
+    # The client sends some event names in camel case ("dragStart"); the session finds the
+    # handler under handler_key(name) ("drag_start"), so that is the name to declare.
+    misnamed = [(d.cls, e) for d in declarations.DECLS for e in d.events if handler_key(e) != e]
+    assert misnamed == []
 
 
 @pytest.mark.parametrize("decl", [d for d in declarations.DECLS if d.init], ids=lambda d: d.type)

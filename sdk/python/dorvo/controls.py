@@ -4020,8 +4020,8 @@ class Draggable(_BaseControl):
     content: Slot[Control | None] = Slot()
     content_when_dragging: Slot[Control | None] = Slot()
     content_feedback: Slot[Control | None] = Slot()
-    on_dragStart: On[ControlEvent[Draggable]] = On(ControlEvent)
-    on_dragComplete: On[ControlEvent[Draggable]] = On(ControlEvent)
+    on_drag_start: On[ControlEvent[Draggable]] = On(ControlEvent)
+    on_drag_complete: On[ControlEvent[Draggable]] = On(ControlEvent)
 
     def __init__(
         self,
@@ -4034,8 +4034,8 @@ class Draggable(_BaseControl):
         data: Any = None,
         key: str | None = None,
         group: str | None = None,
-        on_dragStart: EventHandler[ControlEvent[Draggable]] | None = None,
-        on_dragComplete: EventHandler[ControlEvent[Draggable]] | None = None,
+        on_drag_start: EventHandler[ControlEvent[Draggable]] | None = None,
+        on_drag_complete: EventHandler[ControlEvent[Draggable]] | None = None,
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)

@@ -478,7 +478,7 @@ DECLS: list[Decl] = [
     Decl("draggable", "Draggable", "Its content can be dragged onto a DragTarget of the same "
          "`group`; `content_feedback` follows the pointer (a faded copy of the content without "
          "it), `content_when_dragging` stands in its place.",
-         props={"group": "str"}, events={"dragStart": "ControlEvent", "dragComplete": "ControlEvent"},
+         props={"group": "str"}, events={"drag_start": "ControlEvent", "drag_complete": "ControlEvent"},
          slots=("content", "content_when_dragging", "content_feedback"), positional=("content",),
          layout=False),
     Decl("dragtarget", "DragTarget", "Takes drops of draggables of its `group`; hears them enter "

@@ -27,6 +27,7 @@ bool LazyItems::setIds(std::vector<std::string> ids) {
   }
   ids_ = std::move(ids);
   extents_ = std::move(extents);
+  ++revision_;
   measuredSum_ = 0;
   measured_ = 0;
   for (double e : extents_)
@@ -60,6 +61,8 @@ std::vector<std::string> LazyItems::mountedIds() const {
 
 void LazyItems::setExtent(int index, double extent) {
   double& slot = extents_[size_t(index)];
+  if (slot == extent) return;  // measured again at the same length (NaN never equals)
+  ++revision_;
   if (!std::isnan(slot)) {
     measuredSum_ -= slot;
     --measured_;
@@ -78,6 +81,7 @@ void LazyItems::forgetExtents() {
   std::fill(extents_.begin(), extents_.end(), kUnmeasured);
   measuredSum_ = 0;
   measured_ = 0;
+  ++revision_;
 }
 
 }  // namespace dorvo

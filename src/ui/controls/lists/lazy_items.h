@@ -4,6 +4,7 @@
 // item's extent along the scroll axis once it was measured (an estimate stands for the others),
 // so that positions stay steady as rows come and go.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class LazyItems {
   double extent(int index, double fallback) const;
   double estimate(double fallback) const { return measured_ ? measuredSum_ / measured_ : fallback; }
   void forgetExtents();
+  // Changes whenever the items or an extent change: what a layout derives from them stays good
+  // until then.
+  uint64_t revision() const { return revision_; }
 
  private:
   std::vector<std::string> ids_;
@@ -44,6 +48,7 @@ class LazyItems {
   int measured_ = 0;
   int first_ = 0, last_ = 0;
   bool pinFirst_ = false;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace dorvo

@@ -69,13 +69,37 @@ void LazyViewControl::attachViewport(Element& element) {
 
 std::vector<std::string> LazyViewControl::childIds(const Element& element, const AppState& state) const {
   // Listed again by the tree, the items may have changed (children added, removed, hidden):
-  // the rows mounted now may stand at other indices. Listed again because the window moved,
-  // they have not changed.
-  if (!relisting_ && items_->setIds(visibleChildIds(element.control(), state))) {
-    indexMounted(element);
-    element.host()->markNeedsLayout();
+  // the rows mounted now may stand at other indices. Listed again because the window moved, or
+  // because nothing but the list's own properties changed (a "scroll_to"), they have not.
+  if (relisting_) return items_->mountedIds();
+  const bool mayHaveChanged = itemsMayHaveChanged(element, state);
+  listedFrom_ = state.controls;
+  listedControl_ = element.controlPtr();
+  if (mayHaveChanged) {
+    ++itemListings_;
+    if (items_->setIds(visibleChildIds(element.control(), state))) {
+      indexMounted(element);
+      element.host()->markNeedsLayout();
+    }
   }
   return items_->mountedIds();
+}
+
+// The items follow the list's child list and its children's values. Taking them again looks up
+// every child; instead, when no other control changed since they were taken, the controls map
+// then, with the list's new value put in, shares every node with the map now except along the
+// list's own path, so comparing the two costs a few nodes. The child lists are compared only
+// then (the list's properties changed, not its children).
+bool LazyViewControl::itemsMayHaveChanged(const Element& element, const AppState& state) const {
+  if (!listedControl_) return true;
+  const ControlPtr& now = element.controlPtr();
+  if (now != listedControl_) {
+    ControlMap expected = listedFrom_;
+    expected.set(element.id(), now);
+    if (!expected.equals(state.controls)) return true;
+    return now->childIds != listedControl_->childIds;
+  }
+  return !listedFrom_.equals(state.controls);
 }
 
 void LazyViewControl::indexMounted(const Element& element) const {

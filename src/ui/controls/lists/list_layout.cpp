@@ -46,16 +46,20 @@ double ListLayout::itemsExtent(double) {
   if (n == 0) return 0;
   if (fixed_) return n * *fixed_ + gap() * (n - 1);
   // Positions of every item, measured or estimated: one pass of additions, cheap even for a
-  // hundred thousand rows, and exact as soon as rows are measured.
-  starts_.resize(size_t(n) + 1);
-  const double estimate = items().estimate(kEstimatedExtent);
-  double at = 0;
-  for (int i = 0; i < n; ++i) {
-    starts_[size_t(i)] = at;
-    at += (items().isMeasured(i) ? items().extent(i, estimate) : estimate) + gap();
+  // hundred thousand rows, exact as soon as rows are measured, and done again only once an item
+  // or an extent changed (a layout pass asks several times).
+  if (startsFor_ != std::pair(items().revision(), gap())) {
+    startsFor_ = {items().revision(), gap()};
+    starts_.resize(size_t(n) + 1);
+    const double estimate = items().estimate(kEstimatedExtent);
+    double at = 0;
+    for (int i = 0; i < n; ++i) {
+      starts_[size_t(i)] = at;
+      at += (items().isMeasured(i) ? items().extent(i, estimate) : estimate) + gap();
+    }
+    starts_[size_t(n)] = at;
   }
-  starts_[size_t(n)] = at;
-  return at - gap();
+  return starts_[size_t(n)] - gap();
 }
 
 double ListLayout::start(int index) const {

@@ -47,6 +47,7 @@ class ListLayout : public LazyLayout {
   ListParams list_;
   std::optional<double> fixed_;  // every item's extent, when fixed or taken from the prototype
   std::vector<double> starts_;   // where each item starts, without a fixed extent
+  std::pair<uint64_t, double> startsFor_{~uint64_t(0), 0};  // the items' revision and the gap they hold for
   QPointer<DividerLines> dividers_;
 };
 

@@ -1,6 +1,9 @@
 // "listview" through the element tree in a real window: only the rows near the viewport have
-// elements, rows keep them while on screen, the list's geometry in its forms, and the shared
-// scrolling (scroll_to, autoScroll, throttled onScroll, keys).
+// elements, rows keep them while on screen, the list's geometry in its forms, the shared
+// scrolling (scroll_to, autoScroll, throttled onScroll, keys), and the items taken from the
+// children again only when they may have changed.
+#include <functional>
+
 #include "lists_fixture.h"
 
 using namespace dorvo;
@@ -172,6 +175,72 @@ TEST_F(ListViewTest, ScrollToByOffsetDeltaAndKey) {
     update("l", {{"method", c.call}});
     settle();
     EXPECT_DOUBLE_EQ(viewport()->offset(), c.expected);
+  }
+}
+
+// Taking the items again looks up every child: it happens only when they may have changed. A
+// "scroll_to" or another property of the list keeps them, and so does a row's new text; a row
+// added, hidden, shown (also in the same message as a property of the list) or removed takes
+// them again, and the mounted rows follow.
+TEST_F(ListViewTest, TheItemsAreTakenAgainOnlyWhenTheChildrenMayHaveChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int listings;  // how often the items are taken again
+    int count;     // the items after
+    std::vector<std::pair<const char*, bool>> mounted;
+  };
+  const std::vector<Case> cases = {
+      {"scroll_to", [&] { update("l", {{"method", R"({"n":"scroll_to","i":1,"p":{"offset":3000}})"}}); }, 0, 1000,
+       {{"r100", true}, {"r0", false}}},
+      {"a property of the list", [&] { update("l", {{"spacing", "0"}, {"cacheextent", "100"}}); }, 0, 1000, {}},
+      {"a row's text", [&] { update("r105", {{"value", "new"}}); }, 0, 1000, {{"r105", true}}},
+      {"a row added", [&] { add({row("r1000", 1000, R"("height":"30")")}); }, 1, 1001, {}},
+      {"a row in sight hidden", [&] { update("r105", {{"visible", "false"}}); }, 1, 1000, {{"r105", false}}},
+      {"shown again with a property of the list",
+       [&] {
+         store.dispatch(UpdateControlPropsAction{
+             {{PropsUpdate{"l", {{"cacheextent", "200"}}}, PropsUpdate{"r105", {{"visible", "true"}}}}}});
+       },
+       1, 1001, {{"r105", true}}},
+      {"a row in sight removed", [&] { remove({"r106"}); }, 1, 1000, {{"r106", false}, {"r107", true}}},
+      {"a row inserted before the window", [&] { add({row("r1001", 1001, R"("height":"30","at":"0")")}); }, 1, 1001,
+       {}},
+  };
+  loadList("listview", kTallList, 1000, R"("height":"30")");
+  auto* list = dynamic_cast<LazyViewControl*>(element("l")->behaviour());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = list->itemListings();
+    c.change();
+    settle();
+    EXPECT_EQ(list->itemListings() - before, c.listings);
+    EXPECT_EQ(items().count(), c.count);
+    for (const auto& [id, shown] : c.mounted) EXPECT_EQ(mounted(id), shown) << id;
+  }
+  EXPECT_EQ(items().ids().front(), "r1001");
+}
+
+// Positions follow every change of a row's length and of the spacing, though they are summed
+// again only after such a change.
+TEST_F(ListViewTest, RowsAfterARowThatChangesLengthMove) {
+  struct Case {
+    const char* id;
+    std::vector<std::pair<std::string, std::string>> values;
+    double r2Top;
+  };
+  const std::vector<Case> cases = {
+      {"r1", {{"height", "60"}}, 90},
+      {"l", {{"spacing", "10"}}, 110},
+      {"r1", {{"height", "30"}}, 80},
+      {"l", {{"spacing", "0"}}, 60},
+  };
+  loadList("listview", kTallList, 1000, R"("height":"30")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values.front().first + " " + c.values.front().second);
+    update(c.id, c.values);
+    settle();
+    EXPECT_EQ(rectInList("r2").top(), c.r2Top);
   }
 }
 
