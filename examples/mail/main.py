@@ -1,5 +1,6 @@
-"""Mail: an inbox of 10,000 messages in a lazy list. Type in the search field to filter them;
-click a message to read it in a dialog (Escape or a click outside closes it); swipe a message
+"""Mail: an inbox of 10,000 messages in a lazy list. Type in the search bar to filter them (its
+view suggests the first matching messages; pick one to read it, or press Enter to keep the
+filter); click a message to read it in a dialog (Escape or a click outside closes it); swipe a message
 away, or delete it from its dialog, and a snack bar offers to undo; the pencil button opens a
 bottom sheet to write a message; the cloud button shows a banner.
 
@@ -7,13 +8,14 @@ MAIL_THEME=dark shows the dark theme; MAIL_COUNT sets the number of messages; MA
 sheet, snack or banner opens that surface at the start (for screenshots).
 """
 
+import json
 import os
 import random
 
 import dorvo
 from dorvo import (AlertDialog, AppBar, Banner, BottomSheet, Column, Container, Dismissible,
-                   FilledButton, FloatingActionButton, Icon, IconButton, ListTile, ListView, Row, SnackBar,
-                   Text, TextButton, TextField, ThemeMode, View)
+                   FilledButton, FloatingActionButton, Icon, IconButton, ListTile, ListView, Row, SearchBar,
+                   SnackBar, Text, TextButton, TextField, ThemeMode, View)
 
 SENDERS = ["Ada", "Grace", "Linus", "Barbara", "Ken", "Margaret", "Dennis", "Frances", "Alan", "Edsger"]
 TOPICS = ["Lunch on Friday", "Invoice", "Release notes", "Build is green", "Design review", "Holiday plans",
@@ -34,8 +36,7 @@ def main(page: dorvo.Page) -> None:
     inbox = messages(int(os.environ.get("MAIL_COUNT", "10000")))
     deleted: list[tuple[int, dict[str, str]]] = []
     rows = ListView(spacing=0, expand=True)
-    query = TextField(hint_text="Search mail", prefix_icon="search", dense=True, width=320, filled=True,
-                      border="none", border_radius=28)
+    query = {"text": ""}
 
     # ---- the reading dialog -------------------------------------------------------------------
     reading: dict[str, dict[str, str]] = {}
@@ -71,13 +72,13 @@ def main(page: dorvo.Page) -> None:
         deleted.append((index, message))
         undo_text.value = f"Deleted \u201c{message['subject']}\u201d"
         snack.open = True
-        show(query.value or "")
+        show(query["text"])
 
     def undo(e: dorvo.ControlEvent) -> None:
         if deleted:
             index, message = deleted.pop()
             inbox.insert(index, message)
-            show(query.value or "")
+            show(query["text"])
 
     snack.on_action = undo
 
@@ -101,13 +102,33 @@ def main(page: dorvo.Page) -> None:
         item.on_dismiss = lambda e: delete(message)
         return item
 
-    def show(text: str) -> None:
+    def matches(text: str) -> list[dict[str, str]]:
         wanted = text.lower()
-        rows.controls = [row(m) for m in inbox
-                         if not wanted or wanted in m["subject"].lower() or wanted in m["sender"].lower()]
+        return [m for m in inbox if not wanted or wanted in m["subject"].lower() or wanted in m["sender"].lower()]
+
+    def show(text: str) -> None:
+        query["text"] = text
+        found = matches(text)
+        rows.controls = [row(m) for m in found]
+        search.controls = [suggestion(m) for m in found[:8]]
         page.update()
 
-    query.on_change = lambda e: show(query.value or "")
+    # ---- search: the bar filters the list; its view suggests the first matches ----------------
+    def pick(message: dict[str, str]) -> None:
+        search.method = json.dumps({"n": "closeView", "p": {"text": query["text"]}})
+        read(message)
+
+    def suggestion(message: dict[str, str]) -> ListTile:
+        return ListTile(Text(message["subject"]), leading=Icon("mail_outline"),
+                        subtitle=Text(message["sender"], color="onSurfaceVariant"),
+                        on_click=lambda e: pick(message))
+
+    def submit(e: dorvo.ControlEvent) -> None:
+        search.method = json.dumps({"n": "closeView", "p": {"text": e.data or ""}})
+        show(e.data or "")
+
+    search = SearchBar(bar_hint_text="Search mail", view_hint_text="Sender or subject",
+                       on_change=lambda e: show(e.data or ""), on_submit=submit)
 
     # ---- writing, and the banner --------------------------------------------------------------
     def close_sheet(e: dorvo.ControlEvent) -> None:
@@ -136,9 +157,8 @@ def main(page: dorvo.Page) -> None:
         sheet.open = True
         page.update()
 
-    page.views = [View("/", [rows], padding=0,
+    page.views = [View("/", [Container(search, padding=dorvo.Padding(16, 8, 16, 8)), rows], padding=0, spacing=0,
                        appbar=AppBar(Text("Inbox"), actions=[
-                           Container(query, padding=dorvo.Padding(0, 0, 8, 0)),
                            IconButton(icon="cloud_off", tooltip="Connection", on_click=toggle_banner)]),
                        floatingactionbutton=FloatingActionButton(icon="edit", tooltip="Compose", on_click=compose))]
     page.overlay.extend([dialog, snack, sheet, banner])

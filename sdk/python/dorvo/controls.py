@@ -3081,7 +3081,7 @@ class DorvoApp(_LayoutControl):
 
 
 class Pagelet(_LayoutControl):
-    """A page frame anywhere in the tree: app bar, drawers, bottom bar and floating button around its content. (type "pagelet")"""
+    """A page frame anywhere in the tree: app bar, drawers, bottom bar and floating button around its content, and a bottom sheet it opens. (type "pagelet")"""
 
     _TYPE = "pagelet"
 
@@ -3094,6 +3094,7 @@ class Pagelet(_LayoutControl):
     drawer: Slot[Control | None] = Slot()
     enddrawer: Slot[Control | None] = Slot()
     floatingactionbutton: Slot[Control | None] = Slot()
+    bottomsheet: Slot[Control | None] = Slot()
 
     def __init__(
         self,
@@ -3105,6 +3106,7 @@ class Pagelet(_LayoutControl):
         drawer: Control | None = None,
         enddrawer: Control | None = None,
         floatingactionbutton: Control | None = None,
+        bottomsheet: Control | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,

@@ -372,10 +372,10 @@ DECLS: list[Decl] = [
          props={"url": "str", "reconnect_interval_ms": "int", "reconnect_timeout_ms": "int"},
          events={"error": "ControlEvent"}, positional=("url",)),
     Decl("pagelet", "Pagelet", "A page frame anywhere in the tree: app bar, drawers, bottom bar and "
-         "floating button around its content.",
+         "floating button around its content, and a bottom sheet it opens.",
          props={"bgcolor": "Color", "floating_action_button_location": "str | Offset"},
          slots=("content", "appbar", "navigationbar", "bottomappbar", "drawer", "enddrawer",
-                "floatingactionbutton"),
+                "floatingactionbutton", "bottomsheet"),
          positional=("content",)),
     Decl("appbar", "AppBar", "The bar at the top of a view or pagelet: leading, title, actions; a back "
          "button when the view can be popped.",

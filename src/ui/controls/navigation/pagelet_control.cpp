@@ -17,7 +17,7 @@ struct NamedPart {
   ScaffoldRole role;
 };
 // In order of precedence: for the bottom bar the navigation bar wins.
-constexpr std::array<NamedPart, 7> kParts = {{
+constexpr std::array<NamedPart, 8> kParts = {{
     {"content", ScaffoldRole::Content},
     {"appbar", ScaffoldRole::AppBar},
     {"navigationbar", ScaffoldRole::BottomBar},
@@ -25,6 +25,7 @@ constexpr std::array<NamedPart, 7> kParts = {{
     {"floatingactionbutton", ScaffoldRole::Fab},
     {"drawer", ScaffoldRole::StartDrawer},
     {"enddrawer", ScaffoldRole::EndDrawer},
+    {"bottomsheet", ScaffoldRole::Overlay},
 }};
 
 std::optional<ScaffoldRole> roleOfName(const std::optional<std::string>& name) {

@@ -96,6 +96,7 @@ void Scaffold::place(Element& element, const std::vector<ScaffoldRole>& roles) {
       case ScaffoldRole::Fab: parts.fab = host; break;
       case ScaffoldRole::StartDrawer: parts.drawers[size_t(DrawerSide::Start)] = host; break;
       case ScaffoldRole::EndDrawer: parts.drawers[size_t(DrawerSide::End)] = host; break;
+      case ScaffoldRole::Overlay: parts.overlays.push_back(host); break;
     }
     parts_.emplace_back(role, child->id());
   }
@@ -104,6 +105,7 @@ void Scaffold::place(Element& element, const std::vector<ScaffoldRole>& roles) {
   std::vector<ControlHost*> hosts{body_};
   for (ControlHost* part : {parts.appBar, parts.bottomBar, parts.fab, parts.drawers[0], parts.drawers[1]})
     if (part) hosts.push_back(part);
+  hosts.insert(hosts.end(), parts.overlays.begin(), parts.overlays.end());
   element.host()->setChildHosts(std::move(hosts));
   layout_->setParts(parts);
   for (auto side : {DrawerSide::Start, DrawerSide::End}) {

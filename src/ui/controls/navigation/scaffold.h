@@ -21,7 +21,8 @@
 
 namespace dorvo {
 
-enum class ScaffoldRole { Content, AppBar, BottomBar, Fab, StartDrawer, EndDrawer };
+// Overlay: a control that draws nothing in place and opens its own surface (a pagelet's sheet).
+enum class ScaffoldRole { Content, AppBar, BottomBar, Fab, StartDrawer, EndDrawer, Overlay };
 
 class Scaffold {
  public:

@@ -49,6 +49,10 @@ void ScaffoldLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF si
   ScaffoldGeometry g;
   g.size = size;
   const double w = size.width();
+  for (ControlHost* overlay : parts_.overlays) {
+    overlay->measure(BoxConstraints::loose(size));
+    overlay->arrange(QRectF(QPointF(), overlay->measuredSize()));
+  }
   if (parts_.appBar) {
     g.appBar = QRectF(0, 0, w, barHeight(parts_.appBar, w));
     parts_.appBar->arrange(g.appBar);

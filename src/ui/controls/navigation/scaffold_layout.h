@@ -22,6 +22,7 @@ struct ScaffoldParts {
   ControlHost* bottomBar = nullptr;
   ControlHost* fab = nullptr;
   std::array<ControlHost*, 2> drawers{};  // by DrawerSide
+  std::vector<ControlHost*> overlays;     // laid out loosely at the top-start corner
 };
 
 // Where the parts went at the last arrangement.

@@ -245,6 +245,23 @@ TEST_F(OverlaysTest, ABottomSheetRisesFromTheBottomAndTheScrimClosesItWhenDismis
   }
 }
 
+TEST_F(OverlaysTest, APageletOpensTheSheetOfItsBottomSheetSlot) {
+  loadPage({}, {R"({"i":"pl","p":"v","t":"pagelet","height":"200","c":["plc","s"]})"},
+           {R"({"i":"plc","p":"pl","t":"text","n":"content","value":"Body"})",
+            R"({"i":"s","p":"pl","t":"bottomsheet","n":"bottomsheet","c":["sc"]})",
+            R"({"i":"sc","p":"s","t":"container","n":"content","height":"80"})"});
+  openControl("s");
+  ASSERT_TRUE(bodyOf<BottomSheetControl>("s").isShown());
+  waitUntilInPlace();
+  // Over the whole page, not inside the pagelet's box.
+  const QRectF sheet = bodyOf<BottomSheetControl>("s").host()->mapRectToScene(
+      QRectF(QPointF(), bodyOf<BottomSheetControl>("s").host()->size()));
+  EXPECT_DOUBLE_EQ(sheet.bottom(), 500);
+  EXPECT_DOUBLE_EQ(sheet.height(), 80);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(logOf("s"), (Strings{"update s open=false", "event s dismiss "}));
+}
+
 TEST_F(OverlaysTest, ASnackBarShowsOnEveryRisingOpenAndReplacesTheOneShowing) {
   loadPage({R"({"i":"sb","p":"o","t":"snackbar","action":"Undo","duration":"60000","c":["sbc"]})",
             R"({"i":"sb2","p":"o","t":"snackbar","c":["sbc2"]})"},
