@@ -13,8 +13,8 @@ import os
 import random
 
 import dorvo
-from dorvo import (AlertDialog, AppBar, Banner, BottomSheet, Column, Container, Dismissible,
-                   FilledButton, FloatingActionButton, Icon, IconButton, ListTile, ListView, Row, SearchBar,
+from dorvo import (AlertDialog, AppBar, Banner, BottomSheet, Column, Container, Dismissible, ElevatedButton,
+                   FloatingActionButton, Icon, IconButton, ListTile, ListView, Row, SearchBar,
                    SnackBar, Text, TextButton, TextField, ThemeMode, View)
 
 SENDERS = ["Ada", "Grace", "Linus", "Barbara", "Ken", "Margaret", "Dennis", "Frances", "Alan", "Edsger"]
@@ -52,7 +52,7 @@ def main(page: dorvo.Page) -> None:
         delete(reading["message"])
 
     dialog = AlertDialog(dialog_title, dialog_body, [TextButton("Delete", on_click=delete_from_dialog),
-                                                     FilledButton("Close", on_click=close_dialog)],
+                                                     ElevatedButton("Close", on_click=close_dialog)],
                          icon=Icon("mail"))
 
     def read(message: dict[str, str]) -> None:
@@ -64,7 +64,8 @@ def main(page: dorvo.Page) -> None:
 
     # ---- deleting and undoing -----------------------------------------------------------------
     undo_text = Text("")
-    snack = SnackBar(undo_text, action="Undo", behavior=dorvo.SnackBarBehavior.FLOATING, show_close_icon=True)
+    snack = SnackBar(undo_text, action="Undo", behavior=dorvo.SnackBarBehavior.FLOATING, show_close_icon=True,
+                     duration=6000)
 
     def delete(message: dict[str, str]) -> None:
         index = inbox.index(message)
@@ -138,7 +139,7 @@ def main(page: dorvo.Page) -> None:
     sheet = BottomSheet(Container(Column([
         Text("New message", size=22),
         TextField(label="To"), TextField(label="Subject"), TextField(label="Message", multiline=True, min_lines=3),
-        Row([TextButton("Discard", on_click=close_sheet), FilledButton("Send", on_click=close_sheet)], alignment="end"),
+        Row([TextButton("Discard", on_click=close_sheet), ElevatedButton("Send", on_click=close_sheet)], alignment="end"),
     ], spacing=12), padding=dorvo.Padding(24, 0, 24, 24)), show_drag_handle=True, enable_drag=True)
 
     def hide_banner(e: dorvo.ControlEvent) -> None:

@@ -61,10 +61,7 @@ QSizeF NavigatorLayout::measure(ControlHost& host, const BoxConstraints& c) {
 void NavigatorLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size) {
   if (QQuickItem* content = host.content()) content->setSize(size);
   std::vector<ControlHost*> children = host.childHosts();
-  if (overlay && std::erase(children, overlay.data())) {
-    overlay->measure(BoxConstraints::tight(size));
-    overlay->arrange(QRectF(QPointF(), size));
-  }
+  const bool hasOverlay = overlay && std::erase(children, overlay.data());
   for (size_t i = 0; i < children.size(); ++i) {
     ControlHost* child = children[i];
     const bool top = i + 1 == children.size();
@@ -74,6 +71,11 @@ void NavigatorLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF s
     const QPointF offset = child == entering ? enteringOffset : QPointF();
     child->arrange(QRectF(offset, size));
     child->setOpacity(child == entering ? enteringOpacity : 1.0);
+  }
+  // After the views: messages are placed between the top view's bars, known once it is arranged.
+  if (hasOverlay) {
+    overlay->measure(BoxConstraints::tight(size));
+    overlay->arrange(QRectF(QPointF(), size));
   }
 }
 

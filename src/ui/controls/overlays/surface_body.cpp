@@ -7,22 +7,20 @@
 
 namespace dorvo {
 
-// The control's host: empty in place; while the body is shown, measuring the host measures and
-// places the body in the layer (the body's position is in the frame's coordinates).
+// The control's host: empty in place; while the body is shown, arranging the host measures and
+// places the body in the layer (the body's position is in the frame's coordinates). Placed when
+// arranged, not when measured: messages go between the top view's bars, known once the views
+// are arranged.
 class SurfaceBody::HostLayout : public LayoutStrategy {
  public:
   explicit HostLayout(SurfaceBody& owner) : owner_(owner) {}
-  QSizeF measure(ControlHost&, const BoxConstraints& c) override {
-    if (owner_.isShown() || owner_.frame_) rect_ = owner_.place_(*owner_.body_, *owner_.stack());
-    return c.smallest();
-  }
+  QSizeF measure(ControlHost&, const BoxConstraints& c) override { return c.smallest(); }
   void arrange(ControlHost&, const BoxConstraints&, QSizeF) override {
-    if (owner_.frame_) owner_.body_->arrange(rect_);
+    if (owner_.frame_) owner_.body_->arrange(owner_.place_(*owner_.body_, *owner_.stack()));
   }
 
  private:
   SurfaceBody& owner_;
-  QRectF rect_;
 };
 
 SurfaceBody::~SurfaceBody() { unmount(); }
