@@ -4,7 +4,7 @@ already false when its dismiss handler runs); the view under it is not popped.""
 import subprocess
 import time
 
-from conftest import APP_LOG, lines, pack, wait_for, window_titled, xdotool
+from conftest import APP_LOG, atspi_probe, lines, pack, wait_for, window_titled, xdotool
 
 APP = APP_LOG + '''
 from dorvo import AlertDialog, TextButton, View
@@ -44,3 +44,13 @@ def test_escape_closes_a_dialog_the_server_opened(dorvo_bin, client_env, tmp_pat
     finally:
         proc.kill()
         proc.wait()
+
+
+def test_assistive_technology_sees_the_dialog_and_tab_stays_in_it(dorvo_bin, client_env, tmp_path):
+    client_env["E2E_LOG"] = str(tmp_path / "probe.log")
+    assets = pack(APP, tmp_path)
+    report = atspi_probe(client_env, dorvo_bin, assets, "Dialog end to end", "push button", "Cancel")
+    nodes = {(node["role"], node["name"]) for node in report["tree"]}
+    assert ("dialog", "Delete the draft?") in nodes, report["tree"]
+    # The first Tab lands on the dialog's first action, not on anything of the view below.
+    assert report["focused_after_tab"], report
