@@ -3779,6 +3779,8 @@ class ListTile(_LayoutControl):
     hover_color: Prop[Color | None] = Prop(str)
     focus_color: Prop[Color | None] = Prop(str)
     shape: Prop[Shape | None] = Prop(Shape)
+    visual_density: Prop[str | None] = Prop(str)
+    mouse_cursor: Prop[str | None] = Prop(str)
     leading: Slot[Control | None] = Slot()
     title: Slot[Control | None] = Slot()
     subtitle: Slot[Control | None] = Slot()
@@ -3839,6 +3841,8 @@ class ListTile(_LayoutControl):
         hover_color: Color | None = None,
         focus_color: Color | None = None,
         shape: Shape | None = None,
+        visual_density: str | None = None,
+        mouse_cursor: str | None = None,
         on_animation_end: EventHandler[ControlEvent[ListTile]] | None = None,
         on_click: EventHandler[ControlEvent[ListTile]] | None = None,
         on_long_press: EventHandler[ControlEvent[ListTile]] | None = None,

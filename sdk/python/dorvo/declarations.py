@@ -451,7 +451,8 @@ DECLS: list[Decl] = [
                 "content_padding": "float | Padding", "horizontal_spacing": "float",
                 "min_leading_width": "float", "min_vertical_padding": "float",
                 "title_alignment": "str", "bgcolor": "Color", "selected_tile_color": "Color",
-                "hover_color": "Color", "focus_color": "Color", "shape": "Shape"},
+                "hover_color": "Color", "focus_color": "Color", "shape": "Shape",
+                "visual_density": "str", "mouse_cursor": "str"},
          events={"click": "ControlEvent", "long_press": "ControlEvent", **FOCUS_EVENTS},
          slots=("leading", "title", "subtitle", "trailing"), positional=("title",)),
     Decl("expansiontile", "ExpansionTile", "A tile that opens to show `controls` below it; "

@@ -14,7 +14,7 @@ std::vector<Row> tileRows() {
   const std::vector<std::string> tile = {"selected", "dense", "isThreeLine", "contentPadding", "horizontalSpacing",
                                          "minLeadingWidth", "minVerticalPadding", "titleAlignment", "bgcolor",
                                          "selectedTileColor", "hoverColor", "focusColor", "shape", "toggleInputs",
-                                         "url", "onLongPress", "autofocus"};
+                                         "url", "onLongPress", "autofocus", "visualDensity", "mouseCursor"};
   Row panel{"expansionpanel", R"("expanded":"false")",
             {R"({"i":"{id}_h","p":"{id}","n":"header","t":"text","value":"Details"})",
              R"({"i":"{id}_b","p":"{id}","n":"content","t":"text","value":"Body"})"},

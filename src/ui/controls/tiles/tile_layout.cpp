@@ -7,9 +7,8 @@
 namespace dorvo {
 
 double TileParams::minHeight() const {
-  if (threeLine) return dense ? 76 : 88;
-  if (hasSubtitle) return dense ? 64 : 72;
-  return dense ? 48 : 56;
+  const double lines = threeLine ? (dense ? 76 : 88) : hasSubtitle ? (dense ? 64 : 72) : (dense ? 48 : 56);
+  return lines + densityAdjustment;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/decode/safe_numbers.h"
 #include "core/decode/color_decoder.h"
+#include "core/theme/visual_density.h"
 #include "ui/element/control_behaviour.h"
 #include "ui/element/element.h"
 
@@ -84,6 +85,9 @@ TileParams tileParamsOf(const Control& c, const TileSlots& s, bool rightToLeft, 
   p.minLeadingWidth = usableLength(c.attrDouble("minLeadingWidth")).value_or(p.minLeadingWidth);
   p.minVerticalPadding = usableLength(c.attrDouble("minVerticalPadding")).value_or(p.minVerticalPadding);
   p.alignment = titleAlignmentOf(c);
+  // A density moves the least height by 4-pixel steps.
+  if (const auto density = c.attrString("visualDensity"))
+    p.densityAdjustment = 4 * densityOffsets(parseVisualDensity(*density)).vertical;
   return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/decode/color_decoder.h"
 #include "core/decode/shape.h"
+#include "ui/controls/gestures/cursor_shape.h"
 #include "ui/controls/toggles/skin_relay.h"
 #include "ui/element/element.h"
 #include "ui/paint/box_decoration.h"
@@ -34,6 +35,7 @@ TileLook tileLookOf(const Element& element, bool selected) {
   look.overlay = attrColor(c, "hoverColor", roles).value_or(s.color(ColorRole::OnSurface));
   look.focus = attrColor(c, "focusColor", roles).value_or(s.color(ColorRole::Secondary));
   if (const auto shape = parseOutlinedBorder(c, "shape")) look.radius = shape->radius.topLeft;
+  look.cursor = cursorShapeOf(parseMouseCursor(c.attrString("mouseCursor")));
   return look;
 }
 
@@ -51,6 +53,8 @@ void TileSurface::show(const TileLook& look) {
   skin_.set(kBorderColor, look.border ? qColorOf(*look.border) : QColor(Qt::transparent));
   skin_.set(kBorderWidth, look.border ? look.borderWidth : 0.0);
   skin_.set(kRadius, look.radius);
+  if (look.cursor) skin_.item()->setCursor(*look.cursor);
+  else skin_.item()->unsetCursor();
 }
 
 void TileSurface::setHandlers(Element& element, Handlers handlers) {

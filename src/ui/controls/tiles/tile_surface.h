@@ -19,10 +19,11 @@ struct TileLook {
   Color fill, overlay, focus;
   std::optional<Color> border;
   double borderWidth = 0, radius = 0;
+  std::optional<Qt::CursorShape> cursor;  // none: the cursor of what lies below
 };
 
 // The look of a tile's surface: "bgcolor" (or "selectedTileColor" while selected), "hoverColor",
-// "focusColor" and the radius of "shape".
+// "focusColor", the radius of "shape" and the pointer's "mouseCursor".
 TileLook tileLookOf(const Element& element, bool selected);
 
 class TileSurface {

@@ -64,6 +64,8 @@ TEST_F(TilesTest, TheRowIsAsHighAsItsLinesAskAndPlacesItsSlots) {
       {"three lines", R"("isthreeline":"true")", true, true, 88},
       {"three lines, dense", R"("isthreeline":"true","dense":"true")", true, true, 76},
       {"with a leading icon", R"("dense":"false")", false, true, 56},
+      {"one line, compact", R"("visualdensity":"compact")", false, false, 48},
+      {"two lines, comfortable", R"("visualdensity":"comfortable")", true, false, 68},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -190,6 +192,15 @@ TEST_F(TilesTest, ALongPressIsNoClick) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !backend.events.empty(); }, 3000));
   QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, tileBody().toPoint());
   EXPECT_EQ(backend.log, (std::vector<std::string>{"event t long_press "}));
+}
+
+TEST_F(TilesTest, MouseCursorShowsOverTheTile) {
+  mountTile(R"("mousecursor":"click")", {text("ti", "t", "title", "Title")});
+  EXPECT_EQ(skin("t")->cursor().shape(), Qt::PointingHandCursor);
+  update("t", {{"mousecursor", "text"}});
+  EXPECT_EQ(skin("t")->cursor().shape(), Qt::IBeamCursor);
+  update("t", {{"mousecursor", ""}});
+  EXPECT_EQ(skin("t")->cursor().shape(), Qt::ArrowCursor) << "no cursor of its own: the one below shows";
 }
 
 TEST_F(TilesTest, AClickableTileIsAButtonNamedByItsTexts) {
