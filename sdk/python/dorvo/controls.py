@@ -3871,6 +3871,11 @@ class ExpansionTile(_LayoutControl):
     cross_axis_alignment: Prop[CrossAxisAlignment | None] = Prop(CrossAxisAlignment)
     dense: Prop[bool | None] = Prop(bool)
     is_three_line: Prop[bool | None] = Prop(bool)
+    affinity: Prop[str | None] = Prop(str)
+    shape: Prop[Shape | None] = Prop(Shape)
+    collapsed_shape: Prop[Shape | None] = Prop(Shape)
+    visual_density: Prop[str | None] = Prop(str)
+    mouse_cursor: Prop[str | None] = Prop(str)
     leading: Slot[Control | None] = Slot()
     title: Slot[Control | None] = Slot()
     subtitle: Slot[Control | None] = Slot()
@@ -3924,6 +3929,11 @@ class ExpansionTile(_LayoutControl):
         cross_axis_alignment: CrossAxisAlignment | None = None,
         dense: bool | None = None,
         is_three_line: bool | None = None,
+        affinity: str | None = None,
+        shape: Shape | None = None,
+        collapsed_shape: Shape | None = None,
+        visual_density: str | None = None,
+        mouse_cursor: str | None = None,
         on_animation_end: EventHandler[ControlEvent[ExpansionTile]] | None = None,
         on_change: EventHandler[ToggleEvent[ExpansionTile]] | None = None,
         slot: str | None = None,

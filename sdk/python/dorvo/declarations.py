@@ -461,7 +461,8 @@ DECLS: list[Decl] = [
                 "bgcolor": "Color", "collapsed_bgcolor": "Color", "icon_color": "Color",
                 "collapsed_icon_color": "Color", "tile_padding": "float | Padding",
                 "controls_padding": "float | Padding", "cross_axis_alignment": "CrossAxisAlignment",
-                "dense": "bool", "is_three_line": "bool"},
+                "dense": "bool", "is_three_line": "bool", "affinity": "str", "shape": "Shape",
+                "collapsed_shape": "Shape", "visual_density": "str", "mouse_cursor": "str"},
          events={"change": "ToggleEvent"}, slots=("leading", "title", "subtitle", "trailing"),
          children="controls", positional=("title", "controls")),
     Decl("expansionpanellist", "ExpansionPanelList", "Panels that open and close; \"change\" "

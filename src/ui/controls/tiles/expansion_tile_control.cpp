@@ -4,6 +4,7 @@
 
 #include "core/decode/color_decoder.h"
 #include "core/decode/icon.h"
+#include "core/decode/shape.h"
 #include "core/log.h"
 #include "ui/controls/content/icon_fonts.h"
 #include "ui/controls/tiles/tile_slots.h"
@@ -11,6 +12,13 @@
 #include "ui/paint/box_decoration.h"
 
 namespace dorvo {
+namespace {
+
+// "affinity": where the chevron goes — "leading" at the start; "trailing" and "platform" (a
+// desktop's) at the end.
+bool chevronAtStart(const Control& c) { return toLowerAscii(c.attrString("affinity", "platform")) == "leading"; }
+
+}  // namespace
 
 bool ExpansionTileControl::expandedIn(const Control& c) {
   return c.attrBool("expanded", c.attrBool("initiallyExpanded", false));
@@ -60,14 +68,19 @@ void ExpansionTileControl::update(Element& element, const UpdateReason& reason) 
 
   ExpansionParams p;
   p.header = tileParamsOf(c, slots, element.rightToLeft(), "tilePadding");
-  // The chevron takes the trailing place unless a trailing control does.
-  p.header.endReserve = slots.trailing ? 0 : 24;
+  // The chevron takes the trailing place unless a trailing control does; with "affinity"
+  // "leading", the leading place unless a leading control does.
+  const bool atStart = chevronAtStart(c);
+  p.header.endReserve = (atStart ? slots.leading : slots.trailing) ? 0 : 24;
+  p.header.reserveAtStart = atStart;
   p.bodyPadding = parseEdgeInsets(c, "controlsPadding").value_or(EdgeInsets{});
   p.bodyAlignment = align;
   p.opened = motion_.value();
   if (layout_ && layout_->setParams(p)) element.host()->markNeedsLayout();
 
   TileLook look = tileLookOf(element, false);
+  if (!expanded)
+    if (const auto shape = parseOutlinedBorder(c, "collapsedShape")) look.radius = shape->radius.topLeft;
   const ColorRoles* roles = &element.theme().colorScheme;
   const Color transparent = Color::fromArgb(0);
   look.fill = expanded ? attrColor(c, "bgColor", roles).value_or(transparent)
@@ -88,8 +101,9 @@ void ExpansionTileControl::showChevron(Element& element) {
   Color color = expanded ? attrColor(c, "iconColor", &s).value_or(s.color(ColorRole::Primary))
                          : attrColor(c, "collapsedIconColor", &s).value_or(s.color(ColorRole::OnSurfaceVariant));
   if (element.isDisabled()) color = s.color(ColorRole::OnSurface).withOpacity(0.38);
-  // A trailing control replaces the chevron.
-  const bool shown = glyph && !tileSlotsOf(c, element.services().state()).trailing;
+  // A trailing control (a leading one, with the chevron at the start) replaces the chevron.
+  const TileSlots slots = tileSlotsOf(c, element.services().state());
+  const bool shown = glyph && !(chevronAtStart(c) ? slots.leading : slots.trailing);
   surface_.showChevron(shown ? iconGlyphText(*glyph) : QString(), glyph ? iconFontFamily(glyph->font) : QString(),
                        qColorOf(color));
   surface_.turnChevron(motion_.value() / 2);

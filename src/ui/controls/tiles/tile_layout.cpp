@@ -42,8 +42,10 @@ TilePlacement placeTile(const TileParams& p, const std::vector<ControlHost*>& ch
   const double inner = bounded ? std::max(0.0, maxWidth - p.padding.horizontal()) : kInfinity;
   const QSizeF leadingSize = leading ? leading->measure(BoxConstraints::loose({inner, kInfinity})) : QSizeF();
   const QSizeF trailingSize = trailing ? trailing->measure(BoxConstraints::loose({inner, kInfinity})) : QSizeF();
-  const double start = leading ? std::max(leadingSize.width(), p.minLeadingWidth) + p.horizontalGap : 0;
-  const double endWidth = trailing ? trailingSize.width() : p.endReserve;
+  const bool reserveAtStart = p.reserveAtStart && !leading && p.endReserve > 0;
+  const double startWidth = leading ? leadingSize.width() : reserveAtStart ? p.endReserve : -1;
+  const double start = startWidth >= 0 ? std::max(startWidth, p.minLeadingWidth) + p.horizontalGap : 0;
+  const double endWidth = trailing ? trailingSize.width() : reserveAtStart ? 0 : p.endReserve;
   const double end = endWidth > 0 ? endWidth + p.horizontalGap : 0;
   const double textMax = bounded ? std::max(0.0, inner - start - end) : kInfinity;
   const QSizeF titleSize = title ? title->measure(BoxConstraints::loose({textMax, kInfinity})) : QSizeF();
@@ -74,10 +76,9 @@ TilePlacement placeTile(const TileParams& p, const std::vector<ControlHost*>& ch
     out.rects.push_back(at(textLeft, textTop + titleSize.height(), {std::min(subtitleSize.width(), textAvailable), subtitleSize.height()}));
   const double endLeft = width - p.padding.right - endWidth;
   if (trailing) out.rects.push_back(at(endLeft, sideTop(p, trailingSize.height(), height, textTop, titleSize.height()), trailingSize));
-  else if (p.endReserve > 0) {
-    const QSizeF s(p.endReserve, p.endReserve);
-    out.reserve = at(endLeft, sideTop(p, s.height(), height, textTop, titleSize.height()), s);
-  }
+  const QSizeF slot(p.endReserve, p.endReserve);
+  if (reserveAtStart) out.reserve = at(p.padding.left, sideTop(p, slot.height(), height, textTop, titleSize.height()), slot);
+  else if (!trailing && p.endReserve > 0) out.reserve = at(endLeft, sideTop(p, slot.height(), height, textTop, titleSize.height()), slot);
   return out;
 }
 

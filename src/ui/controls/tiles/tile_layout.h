@@ -22,6 +22,7 @@ struct TileParams {
   double horizontalGap = 16, minLeadingWidth = 24, minVerticalPadding = 8;
   TileAlignment alignment = TileAlignment::ThreeLine;
   double endReserve = 0;  // width kept free at the end when there is no trailing part (a chevron)
+  bool reserveAtStart = false;  // the free slot goes to the start instead, when there is no leading part
   double densityAdjustment = 0;  // added to the least height: -4 comfortable, -8 compact
   friend bool operator==(const TileParams&, const TileParams&) = default;
 

@@ -258,6 +258,26 @@ TEST_F(ExpansionTileTest, StartsOpenKeepsItsControlsAndFollowsTheServer) {
   EXPECT_EQ(backend.log, (std::vector<std::string>{"update t expanded=true"}));
 }
 
+TEST_F(ExpansionTileTest, AffinityPutsTheChevronAtTheStartOrTheEnd) {
+  struct Case {
+    const char* affinity;
+    bool atStart;
+  };
+  for (const Case& c : {Case{"platform", false}, Case{"trailing", false}, Case{"leading", true}}) {
+    SCOPED_TRACE(c.affinity);
+    mountExpansion(std::string(R"("affinity":")") + c.affinity + "\"");
+    const QRectF chevron = skin("t")->property("chevronRect").toRectF();
+    const QRectF title = rectInWindow("ti");
+    EXPECT_EQ(chevron.center().x() < title.left(), c.atStart) << chevron.x() << " vs " << title.left();
+    EXPECT_FALSE(skin("t")->property("chevronGlyph").toString().isEmpty());
+  }
+  // A leading control takes the start: no chevron then.
+  mountTile(R"("affinity":"leading")",
+            {child("le", "t", "leading", R"("t":"icon","name":"person")"), text("ti", "t", "title", "More")},
+            "expansiontile");
+  EXPECT_TRUE(skin("t")->property("chevronGlyph").toString().isEmpty());
+}
+
 TEST_F(ExpansionTileTest, WithoutATitleItShowsTheError) {
   loadView({R"({"i":"t","p":"v","t":"expansiontile","c":["c1"]})"}, {text("c1", "t", "controls", "First")});
   ASSERT_TRUE(element("t")->hasFailed());
