@@ -46,7 +46,8 @@ def walk(node, depth=0, out=None):
     out.append({"role": node.getRoleName(), "name": node.name,
                 "focused": states.contains(pyatspi.STATE_FOCUSED),
                 "focusable": states.contains(pyatspi.STATE_FOCUSABLE),
-                "checked": states.contains(pyatspi.STATE_CHECKED)})
+                "checked": states.contains(pyatspi.STATE_CHECKED),
+                "showing": states.contains(pyatspi.STATE_SHOWING)})
     for i in range(node.childCount):
         walk(node[i], depth + 1, out)
     return out

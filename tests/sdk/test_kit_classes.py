@@ -71,9 +71,11 @@ def test_arguments_become_wire_properties_slots_and_handlers():
     clicked = lambda e: None  # noqa: E731
     button = dorvo.Container(label, padding=dorvo.Padding.all(8), expand=True, on_click=clicked,
                              alignment=dorvo.Alignment(0, 0), border_radius=4)
-    assert button.props == {"padding": '{"l":8,"t":8,"r":8,"b":8}', "expand": "true",
+    assert button.props == {"padding": '{"l":8,"t":8,"r":8,"b":8}', "expand": "1",
                             "onclick": "true", "alignment": '{"x":0,"y":0}', "borderradius": "4"}
     assert button.content is label and label.slot == "content" and button.on_click is clicked
+    # A flex share on the wire: True is 1 (the client reads "expand" as an integer), False none.
+    assert button.expand is True and dorvo.ListView(expand=False).props == {"expand": "0"}
     column = dorvo.Column([label], spacing=4, alignment=dorvo.MainAxisAlignment.SPACE_BETWEEN)
     assert column.controls == [label] and column.props == {"spacing": "4", "alignment": "spaceBetween"}
     dropdown = dorvo.Dropdown(options=[dorvo.DropdownOption("a"), dorvo.DropdownOption(text="B")],

@@ -177,7 +177,8 @@ class Control:
     def _set_prop(self, wire_name: str, value: Any) -> None:
         if wire_name in STRUCTURAL_KEYS:
             raise ValueError(f"{wire_name!r} cannot be a property name")
-        text = to_wire(value)
+        # "expand" is a flex share on the wire: True is a share of 1, False none.
+        text = to_wire(int(value) if wire_name == "expand" and isinstance(value, bool) else value)
         if text is None:
             self._props.pop(wire_name, None)
             self._values.pop(wire_name, None)
