@@ -17,7 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "null_backend.h"
+#include "window_scene.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -38,13 +38,7 @@ double residentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
-
-using bench::NullBackend;
+using bench::percentile;
 
 enum class RowKind { Text, Tile };
 
@@ -75,39 +69,7 @@ std::vector<std::string> pageJson(int count, RowKind kind, const std::string& li
   return out;
 }
 
-struct Scene {
-  Store store{Ports{}};
-  NullBackend backend;
-  QQmlEngine engine;
-  QQuickWindow window;
-  LayoutRoot* root = nullptr;
-  std::unique_ptr<ElementTree> tree;
-
-  Scene() {
-    window.resize(800, 600);
-    root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(800, 600));
-    window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
-    window.grabWindow();
-  }
-  ~Scene() {
-    tree.reset();
-    delete root;
-  }
-  void receive(const std::vector<std::string>& controls) {
-    SessionPayload s{"s", {}};
-    s.controls.reserve(controls.size());
-    for (const auto& json : controls) {
-      ControlPtr c = decodeControl(json);
-      s.controls.emplace_back(c->id, c);
-    }
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{std::move(s), false, std::nullopt}});
-  }
-  void mount() {
-    tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
-    tree->mountRoot(root);
-  }
+struct Scene : bench::WindowScene {
   // Lays out (a moved window asks for one more pass) and renders a frame.
   void frame() {
     for (int i = 0; i < 4; ++i) root->layoutNow();

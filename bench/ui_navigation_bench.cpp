@@ -14,7 +14,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "null_backend.h"
+#include "window_scene.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -35,7 +35,7 @@ double residentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-using bench::NullBackend;
+using bench::percentile;
 
 void put(SessionPayload& s, const std::string& json) {
   ControlPtr c = decodeControl(json);
@@ -84,29 +84,10 @@ std::vector<std::string> fullScaffold(int n) {
   };
 }
 
-struct Scene {
-  Store store{Ports{}};
-  NullBackend backend;
-  QQmlEngine engine;
-  QQuickWindow window;
-  LayoutRoot* root = nullptr;
-  std::unique_ptr<ElementTree> tree;
-
-  Scene() {
-    window.resize(800, 600);
-    root = new LayoutRoot(window.contentItem());
-    root->setSize(QSizeF(800, 600));
-    window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
-  }
-  ~Scene() {
-    tree.reset();
-    delete root;
-  }
+struct Scene : bench::WindowScene {
   void load(SessionPayload s) {
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{std::move(s), false, std::nullopt}});
-    tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
-    tree->mountRoot(root);
+    receive(std::move(s));
+    mount();
     root->layoutNow();
     window.grabWindow();
   }
@@ -117,12 +98,6 @@ struct Scene {
   }
   Navigator& navigator() { return *dynamic_cast<PageControl*>(tree->element("page")->behaviour())->navigator(); }
 };
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
 
 // Pushes view "next" (an app bar and a text) on the page of 1,000 texts and follows the frames
 // until the transition ends.

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "null_backend.h"
+#include "window_scene.h"
 #include "core/control_backend.h"
 #include "core/protocol/message.h"
 #include "core/store/store.h"
@@ -50,7 +50,6 @@ double median(std::vector<double> values) {
   return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-using bench::NullBackend;
 
 enum class Kind { Texts, Containers, Buttons };
 
@@ -95,29 +94,9 @@ SessionPayload pageOf(int count, Kind kind, int spacing = 0) {
   return s;
 }
 
-struct Scene {
-  Store store{Ports{}};
-  NullBackend backend;
-  std::unique_ptr<QQmlEngine> ownEngine;
-  QQmlEngine& engine;
-  QQuickWindow window;
-  LayoutRoot* root = nullptr;
-  std::unique_ptr<ElementTree> tree;
+struct Scene : bench::WindowScene {
+  using WindowScene::WindowScene;
 
-  // A scene with an engine of its own, or sharing `shared` (whose components are loaded already).
-  explicit Scene(QSize size = QSize(800, 600), QQmlEngine* shared = nullptr)
-      : ownEngine(shared ? nullptr : std::make_unique<QQmlEngine>()), engine(shared ? *shared : *ownEngine) {
-    window.resize(size);
-    root = new LayoutRoot(window.contentItem());
-    root->setSize(size);
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
-    window.grabWindow();  // the empty window's first frame is not the page's
-  }
-  ~Scene() {
-    tree.reset();
-    delete root;
-  }
   // Loads the page, lays it out and renders one frame.
   void load(int count, Kind kind, int spacing = 0) {
     mount(count, kind, spacing);
@@ -125,9 +104,8 @@ struct Scene {
   }
   // The page's elements and items, laid out; no frame yet.
   void mount(int count, Kind kind, int spacing = 0) {
-    store.dispatch(RegisterWebClientAction{RegisterWebClientResponse{pageOf(count, kind, spacing), false, std::nullopt}});
-    tree = std::make_unique<ElementTree>(store, backend, engine, builtInControls());
-    tree->mountRoot(root);
+    receive(pageOf(count, kind, spacing));
+    WindowScene::mount();
     root->layoutNow();
   }
   void frame() {
