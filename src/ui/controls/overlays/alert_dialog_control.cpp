@@ -55,9 +55,7 @@ std::vector<std::string> AlertDialogControl::childIds(const Element& element, co
 }
 
 void AlertDialogControl::childrenChanged(Element& element) {
-  std::vector<ControlHost*> hosts;
-  for (Element* child : element.children()) hosts.push_back(child->host());
-  body_.setParts(std::move(hosts));
+  body_.takeChildren(element);
   applyLook(element);
 }
 

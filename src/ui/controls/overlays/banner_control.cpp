@@ -145,9 +145,7 @@ std::vector<std::string> BannerControl::childIds(const Element& element, const A
 }
 
 void BannerControl::childrenChanged(Element& element) {
-  std::vector<ControlHost*> hosts;
-  for (Element* child : element.children()) hosts.push_back(child->host());
-  body_.setParts(std::move(hosts));
+  body_.takeChildren(element);
   applyLook(element);
 }
 

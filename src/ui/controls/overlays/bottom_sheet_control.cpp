@@ -74,9 +74,7 @@ std::vector<std::string> BottomSheetControl::childIds(const Element& element, co
 }
 
 void BottomSheetControl::childrenChanged(Element& element) {
-  std::vector<ControlHost*> hosts;
-  for (Element* child : element.children()) hosts.push_back(child->host());
-  body_.setParts(std::move(hosts));
+  body_.takeChildren(element);
 }
 
 void BottomSheetControl::update(Element& element, const UpdateReason& reason) {

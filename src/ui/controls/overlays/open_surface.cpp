@@ -57,8 +57,8 @@ void OpenSurface::closed(Element& element) {
 }
 
 void OpenSurface::unmount(Element& element) {
+  if (pending_ || body_.frame()) record(element, false);
   pending_ = false;
-  if (body_.frame()) record(element, false);
   body_.discard();
 }
 

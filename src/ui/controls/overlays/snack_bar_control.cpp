@@ -116,9 +116,7 @@ std::vector<std::string> SnackBarControl::childIds(const Element& element, const
 }
 
 void SnackBarControl::childrenChanged(Element& element) {
-  std::vector<ControlHost*> hosts;
-  for (Element* child : element.children()) hosts.push_back(child->host());
-  body_.setParts(std::move(hosts));
+  body_.takeChildren(element);
 }
 
 QRectF SnackBarControl::place(const Element& element, ControlHost& body, const SurfaceStack& stack) const {
@@ -188,8 +186,6 @@ void SnackBarControl::applyLook(Element& element) {
     layout_->padding = padding;
     body_.host()->markNeedsLayout();
   }
-  if (!body_.isShown()) return;
-  body_.host()->markNeedsLayout();
 }
 
 AccessibleNode SnackBarControl::accessibility(const Element& element) const {

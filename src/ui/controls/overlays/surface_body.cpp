@@ -40,7 +40,9 @@ std::unique_ptr<LayoutStrategy> SurfaceBody::createLayout() { return std::make_u
 
 SurfaceStack* SurfaceBody::stack() const { return element_ ? &element_->services().surfaces() : nullptr; }
 
-void SurfaceBody::setParts(std::vector<ControlHost*> parts) {
+void SurfaceBody::takeChildren(const Element& element) {
+  std::vector<ControlHost*> parts;
+  for (Element* child : element.children()) parts.push_back(child->host());
   body_->setChildHosts(std::move(parts));
   element_->host()->setChildHosts({body_});
   // Given back to the control's host by setChildHosts only when its list changed: a shown body

@@ -32,8 +32,8 @@ class SurfaceBody {
   void mount(Element& element, std::unique_ptr<LayoutStrategy> bodyLayout, Placement place);
   // The control's own layout: nothing in place, the body in the layer.
   std::unique_ptr<LayoutStrategy> createLayout();
-  // The body's parts (the control's child hosts, in the body layout's order).
-  void setParts(std::vector<ControlHost*> parts);
+  // The control's children become the body's parts, in their order.
+  void takeChildren(const Element& element);
   // Opens the body in a new frame (nothing when it is shown already or the page is not there).
   SurfaceFrame* show(SurfaceOptions options);
   // Closes the frame with its motion (`closed` runs); nothing when not shown.
