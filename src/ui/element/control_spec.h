@@ -42,8 +42,9 @@ enum ControlTrait : uint32_t {
   kCupertinoType = 1u << 8,      // an iOS-styled type: drawn in the iOS style whatever its adaptive flag
   kMergesSemantics = 1u << 9,    // one accessible node for its whole subtree: the nodes below it are hidden
   kSelectsText = 1u << 10,       // the texts below it are selectable (it selects across them)
-  kListsGrandchildren = 1u << 11,  // lists some of its children's children (the page's overlay
-                                   // controls): a change of those relists it
+  kListsDescendants = 1u << 11,  // lists some controls further down, below children without elements
+                                 // (the page's overlay controls, a chart's axis labels): a change
+                                 // under those children relists it
 };
 
 struct ControlSpec {

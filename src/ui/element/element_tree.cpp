@@ -328,12 +328,14 @@ void ElementTree::updateKey(Element& e) {
 // or by its own descendant) stays where it is, whatever order the parents are listed in.
 namespace {
 
-// A child of `e` in the store, or — for an element that lists them — a grandchild.
+// A child of `e` in the store, or — for an element that lists them — a control further down.
 bool isListedChild(const Element& e, const Control& control, const AppState& state) {
   if (control.parentId == e.id()) return true;
-  if (!e.has(kListsGrandchildren)) return false;
-  const Control* parent = state.control(control.parentId);
-  return parent && parent->parentId == e.id();
+  if (!e.has(kListsDescendants)) return false;
+  const Control* c = state.control(control.parentId);
+  for (int step = 0; step < kMaxDataDepth && c; ++step, c = state.control(c->parentId))
+    if (c->parentId == e.id()) return true;
+  return false;
 }
 
 }  // namespace
@@ -439,8 +441,11 @@ void ElementTree::refreshTargets(const AppState& state, const ChangedIds& change
     const Control* c = next;
     for (int step = 0; step < kMaxDataDepth && c; ++step) {
       if (Element* holder = element(c->parentId)) {
-        if (holder->spec_ && holder->spec_->has(kDataChildren)) targets.push_back({holder, kReadChildren});
-        else if (step == 1 && holder->spec_ && holder->spec_->has(kListsGrandchildren)) targets.push_back({holder, kRelist});
+        const bool lists = holder->spec_ && holder->spec_->has(kListsDescendants);
+        if (holder->spec_ && holder->spec_->has(kDataChildren))
+          targets.push_back({holder, kReadChildren | (lists ? kRelist : 0u)});
+        else if (step >= 1 && lists)
+          targets.push_back({holder, kRelist});
         break;
       }
       c = state.control(c->parentId);

@@ -14,7 +14,7 @@ void registerNavigationControls(ControlRegistry& r) {
   const auto F = ControlFamily::Navigation;
   const auto None = DecorationChain::None;
   const auto C = DecorationChain::Constrained;
-  r.add({"page", F, makeControl<PageControl>, None, kPositionsChildren | kListsGrandchildren, kSessionFact});
+  r.add({"page", F, makeControl<PageControl>, None, kPositionsChildren | kListsDescendants, kSessionFact});
   r.add({"dorvoapp", F, makeControl<DorvoAppControl>, C, 0, 0, QAccessible::Pane});
   // Views and pagelets read their parts' properties (a drawer's "open").
   r.add({"view", F, makeControl<ViewControl>, None, kFlexParent | kReadsChildren, kPlatformFact});
