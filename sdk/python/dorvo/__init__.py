@@ -36,6 +36,16 @@ from .events import DismissUpdateEvent, DragTargetEvent
 from .values import DismissDirection, SnackBarBehavior
 # Search.
 from .values import Suggestion
+# Canvas and charts.
+from .charts import ChartCircleDot, ChartCrossDot, ChartDot, ChartGridLines, ChartLineStyle, ChartSquareDot
+from .drawing import (
+    ArcTo, BlendMode, Blur, ClosePath, ConicTo, CubicTo, LineTo, MoveTo, Paint, PaintingStyle,
+    PaintLinearGradient, PaintRadialGradient, PaintSweepGradient, PathArc, PathElement, PathOval,
+    PathRect, PointMode, StrokeCap, StrokeJoin, SubPath, TileMode,
+)
+from .events import (
+    BarChartEvent, CanvasResizeEvent, LineChartEvent, LineChartEventSpot, PieChartEvent,
+)
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -56,5 +66,12 @@ __all__ = [
     "DismissUpdateEvent", "DragTargetEvent",
     "DismissDirection", "SnackBarBehavior",
     "Suggestion",
+    "ChartCircleDot", "ChartCrossDot", "ChartDot", "ChartGridLines", "ChartLineStyle",
+    "ChartSquareDot",
+    "ArcTo", "BlendMode", "Blur", "ClosePath", "ConicTo", "CubicTo", "LineTo", "MoveTo", "Paint",
+    "PaintingStyle", "PaintLinearGradient", "PaintRadialGradient", "PaintSweepGradient", "PathArc",
+    "PathElement", "PathOval", "PathRect", "PointMode", "StrokeCap", "StrokeJoin", "SubPath",
+    "TileMode",
+    "BarChartEvent", "CanvasResizeEvent", "LineChartEvent", "LineChartEventSpot", "PieChartEvent",
     *_controls,
 ]

@@ -50,6 +50,12 @@ _overlays = (DismissDirection, SnackBarBehavior)
 # Search.
 from .values import Suggestion  # noqa: E402
 _search = (Suggestion,)
+# Canvas and charts.
+from .charts import ChartDot, ChartGridLines, ChartLineStyle  # noqa: E402
+from .drawing import BlendMode, Paint, PathElement, Point, PointMode  # noqa: E402
+from .events import BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent  # noqa: E402
+_drawing = (ChartDot, ChartGridLines, ChartLineStyle, BlendMode, Paint, PathElement, Point, PointMode,
+            BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent)
 
 
 class _BaseControl(TypedControl):
@@ -553,10 +559,16 @@ class Text(_LayoutControl):
     selectable: Prop[bool | None] = Prop(bool)
     semantics_label: Prop[str | None] = Prop(str)
 
+    @property
+    def spans(self) -> list[Control]:
+        """The spans: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
     def __init__(
         self,
         value: Any = None,
         *,
+        spans: Iterable[Control] | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
         data: Any = None,
@@ -602,7 +614,7 @@ class Text(_LayoutControl):
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)
-        self._init(locals())
+        self._init(locals(), children='spans')
 
 
 class Icon(_LayoutControl):
@@ -5056,15 +5068,988 @@ class AutoComplete(_BaseControl):
         self._init(locals())
 
 
+class Canvas(_LayoutControl):
+    """A drawing: its `shapes` drawn in order, `content` above them; with `on_resize` it reports its size (at most once per `resize_interval` ms). (type "canvas")"""
+
+    _TYPE = "canvas"
+
+    resize_interval: Prop[int | None] = Prop(int)
+    content: Slot[Control | None] = Slot()
+    on_resize: On[CanvasResizeEvent[Canvas]] = On(CanvasResizeEvent)
+
+    @property
+    def shapes(self) -> list[Control]:
+        """The shapes: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        shapes: Iterable[Control] | None = None,
+        *,
+        content: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        resize_interval: int | None = None,
+        on_animation_end: EventHandler[ControlEvent[Canvas]] | None = None,
+        on_resize: EventHandler[CanvasResizeEvent[Canvas]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='shapes')
+
+
+class Line(_BaseControl):
+    """A line from (x1, y1) to (x2, y2), always stroked; dashed by the paint's `stroke_dash_pattern`. (type "line")"""
+
+    _TYPE = "line"
+
+    x1: Prop[float | None] = Prop(float)
+    y1: Prop[float | None] = Prop(float)
+    x2: Prop[float | None] = Prop(float)
+    y2: Prop[float | None] = Prop(float)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        x1: float | None = None,
+        y1: float | None = None,
+        x2: float | None = None,
+        y2: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Circle(_BaseControl):
+    """A circle centred on (x, y). (type "circle")"""
+
+    _TYPE = "circle"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    radius: Prop[float | None] = Prop(float)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        radius: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Arc(_BaseControl):
+    """An arc of the oval inscribed in the rectangle, from `start_angle` over `sweep_angle` radians; `use_center` closes it through the centre. (type "arc")"""
+
+    _TYPE = "arc"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    width: Prop[float | None] = Prop(float)
+    height: Prop[float | None] = Prop(float)
+    start_angle: Prop[float | None] = Prop(float)
+    sweep_angle: Prop[float | None] = Prop(float)
+    use_center: Prop[bool | None] = Prop(bool)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        start_angle: float | None = None,
+        sweep_angle: float | None = None,
+        use_center: bool | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Oval(_BaseControl):
+    """The oval inscribed in the rectangle. (type "oval")"""
+
+    _TYPE = "oval"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    width: Prop[float | None] = Prop(float)
+    height: Prop[float | None] = Prop(float)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Rect(_BaseControl):
+    """A rectangle, its corners rounded by `border_radius`. (type "rect")"""
+
+    _TYPE = "rect"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    width: Prop[float | None] = Prop(float)
+    height: Prop[float | None] = Prop(float)
+    border_radius: Prop[float | BorderRadius | None] = Prop((float, BorderRadius))
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        border_radius: float | BorderRadius | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Path(_BaseControl):
+    """A path of MoveTo, LineTo, CubicTo, ConicTo, ArcTo, PathArc, PathOval, PathRect, SubPath and ClosePath elements. (type "path")"""
+
+    _TYPE = "path"
+
+    elements: Prop[list[PathElement] | None] = Prop(list)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        elements: list[PathElement] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Points(_BaseControl):
+    """Points drawn as dots, as separate segments between pairs, or as one polyline (`point_mode`). (type "points")"""
+
+    _TYPE = "points"
+
+    points: Prop[list[Point] | None] = Prop(list)
+    point_mode: Prop[PointMode | None] = Prop(PointMode)
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        points: list[Point] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        point_mode: PointMode | None = None,
+        paint: Paint | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Shadow(_BaseControl):
+    """The shadow a path casts at `elevation`. (type "shadow")"""
+
+    _TYPE = "shadow"
+
+    path: Prop[list[PathElement] | None] = Prop(list)
+    color: Prop[Color | None] = Prop(str)
+    elevation: Prop[float | None] = Prop(float)
+    transparent_occluder: Prop[bool | None] = Prop(bool)
+
+    def __init__(
+        self,
+        path: list[PathElement] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        color: Color | None = None,
+        elevation: float | None = None,
+        transparent_occluder: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class ColorFill(_BaseControl):
+    """Fills the whole canvas with a colour in a blend mode (over what is drawn before it). (type "color")"""
+
+    _TYPE = "color"
+
+    color: Prop[Color | None] = Prop(str)
+    blend_mode: Prop[BlendMode | None] = Prop(BlendMode)
+
+    def __init__(
+        self,
+        color: Color | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        blend_mode: BlendMode | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Fill(_BaseControl):
+    """Fills the whole canvas with a paint. (type "fill")"""
+
+    _TYPE = "fill"
+
+    paint: Prop[Paint | None] = Prop(Paint)
+
+    def __init__(
+        self,
+        paint: Paint | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class CanvasText(_BaseControl):
+    """A text with its `alignment` point on (x, y), turned by `rotate` radians about it; `spans` follow the text. (type "text")"""
+
+    _TYPE = "text"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    text: Prop[str | None] = Prop(str)
+    style: Prop[TextStyle | None] = Prop(TextStyle)
+    alignment: Prop[Alignment | None] = Prop(Alignment)
+    text_align: Prop[TextAlign | None] = Prop(TextAlign)
+    max_lines: Prop[int | None] = Prop(int)
+    max_width: Prop[float | None] = Prop(float)
+    ellipsis: Prop[str | None] = Prop(str)
+    rotate: Prop[float | None] = Prop(float)
+
+    @property
+    def spans(self) -> list[Control]:
+        """The spans: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        text: str | None = None,
+        *,
+        spans: Iterable[Control] | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        style: TextStyle | None = None,
+        alignment: Alignment | None = None,
+        text_align: TextAlign | None = None,
+        max_lines: int | None = None,
+        max_width: float | None = None,
+        ellipsis: str | None = None,
+        rotate: float | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='spans')
+
+
+class TextSpan(_BaseControl):
+    """A piece of rich text inside a text: its own style, spans inside it, a link or a click. (type "textspan")"""
+
+    _TYPE = "textspan"
+
+    text: Prop[str | None] = Prop(str)
+    style: Prop[TextStyle | None] = Prop(TextStyle)
+    url: Prop[str | None] = Prop(str)
+    url_target: Prop[str | None] = Prop(str)
+    on_click: On[ControlEvent[TextSpan]] = On(ControlEvent)
+    on_enter: On[ControlEvent[TextSpan]] = On(ControlEvent)
+    on_exit: On[ControlEvent[TextSpan]] = On(ControlEvent)
+
+    @property
+    def spans(self) -> list[Control]:
+        """The spans: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        text: str | None = None,
+        *,
+        spans: Iterable[Control] | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        style: TextStyle | None = None,
+        url: str | None = None,
+        url_target: str | None = None,
+        on_click: EventHandler[ControlEvent[TextSpan]] | None = None,
+        on_enter: EventHandler[ControlEvent[TextSpan]] | None = None,
+        on_exit: EventHandler[ControlEvent[TextSpan]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='spans')
+
+
+class LineChart(_LayoutControl):
+    """Lines through the points of its `series`, with axes, a grid, tooltips and touches reported as "chart_event"; a change of data animates over `animate` (150 ms). (type "linechart")"""
+
+    _TYPE = "linechart"
+
+    bgcolor: Prop[Color | None] = Prop(str)
+    min_y: Prop[float | None] = Prop(float)
+    max_y: Prop[float | None] = Prop(float)
+    baseline_y: Prop[float | None] = Prop(float)
+    interactive: Prop[bool | None] = Prop(bool)
+    tooltip_bgcolor: Prop[Color | None] = Prop(str)
+    border: Prop[Border | None] = Prop(Border)
+    horizontal_grid_lines: Prop[ChartGridLines | None] = Prop(ChartGridLines)
+    vertical_grid_lines: Prop[ChartGridLines | None] = Prop(ChartGridLines)
+    animate: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    min_x: Prop[float | None] = Prop(float)
+    max_x: Prop[float | None] = Prop(float)
+    baseline_x: Prop[float | None] = Prop(float)
+    point_line_start: Prop[float | None] = Prop(float)
+    point_line_end: Prop[float | None] = Prop(float)
+    left_axis: Slot[Control | None] = Slot('l')
+    top_axis: Slot[Control | None] = Slot('t')
+    right_axis: Slot[Control | None] = Slot('r')
+    bottom_axis: Slot[Control | None] = Slot('b')
+    on_chart_event: On[LineChartEvent[LineChart]] = On(LineChartEvent)
+
+    @property
+    def series(self) -> list[Control]:
+        """The series: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        series: Iterable[Control] | None = None,
+        *,
+        left_axis: Control | None = None,
+        top_axis: Control | None = None,
+        right_axis: Control | None = None,
+        bottom_axis: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        bgcolor: Color | None = None,
+        min_y: float | None = None,
+        max_y: float | None = None,
+        baseline_y: float | None = None,
+        interactive: bool | None = None,
+        tooltip_bgcolor: Color | None = None,
+        border: Border | None = None,
+        horizontal_grid_lines: ChartGridLines | None = None,
+        vertical_grid_lines: ChartGridLines | None = None,
+        animate: int | bool | Animation | None = None,
+        min_x: float | None = None,
+        max_x: float | None = None,
+        baseline_x: float | None = None,
+        point_line_start: float | None = None,
+        point_line_end: float | None = None,
+        on_animation_end: EventHandler[ControlEvent[LineChart]] | None = None,
+        on_chart_event: EventHandler[LineChartEvent[LineChart]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='series')
+
+
+class LineChartData(_BaseControl):
+    """One line of a LineChart: its points and how it is drawn. (type "data")"""
+
+    _TYPE = "data"
+
+    color: Prop[Color | None] = Prop(str)
+    gradient: Prop[Gradient | None] = Prop(Gradient)
+    stroke_width: Prop[float | None] = Prop(float)
+    curved: Prop[bool | None] = Prop(bool)
+    stroke_cap_round: Prop[bool | None] = Prop(bool)
+    dash_pattern: Prop[list[int] | None] = Prop(list)
+    shadow: Prop[BoxShadow | None] = Prop(BoxShadow)
+    prevent_curve_over_shooting: Prop[bool | None] = Prop(bool)
+    prevent_curve_over_shooting_threshold: Prop[float | None] = Prop(float)
+    above_line_bgcolor: Prop[Color | None] = Prop(str)
+    above_line_gradient: Prop[Gradient | None] = Prop(Gradient)
+    above_line: Prop[ChartLineStyle | None] = Prop(ChartLineStyle)
+    above_line_cutoff_y: Prop[float | None] = Prop(float)
+    below_line_bgcolor: Prop[Color | None] = Prop(str)
+    below_line_gradient: Prop[Gradient | None] = Prop(Gradient)
+    below_line: Prop[ChartLineStyle | None] = Prop(ChartLineStyle)
+    below_line_cutoff_y: Prop[float | None] = Prop(float)
+    point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
+    selected_point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
+    selected_below_line: Prop[bool | ChartLineStyle | None] = Prop((bool, ChartLineStyle))
+    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
+    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
+
+    @property
+    def points(self) -> list[Control]:
+        """The points: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        points: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        color: Color | None = None,
+        gradient: Gradient | None = None,
+        stroke_width: float | None = None,
+        curved: bool | None = None,
+        stroke_cap_round: bool | None = None,
+        dash_pattern: list[int] | None = None,
+        shadow: BoxShadow | None = None,
+        prevent_curve_over_shooting: bool | None = None,
+        prevent_curve_over_shooting_threshold: float | None = None,
+        above_line_bgcolor: Color | None = None,
+        above_line_gradient: Gradient | None = None,
+        above_line: ChartLineStyle | None = None,
+        above_line_cutoff_y: float | None = None,
+        below_line_bgcolor: Color | None = None,
+        below_line_gradient: Gradient | None = None,
+        below_line: ChartLineStyle | None = None,
+        below_line_cutoff_y: float | None = None,
+        point: bool | ChartDot | None = None,
+        selected_point: bool | ChartDot | None = None,
+        selected_below_line: bool | ChartLineStyle | None = None,
+        tooltip_style: TextStyle | None = None,
+        tooltip_align: TextAlign | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='points')
+
+
+class LineChartDataPoint(_BaseControl):
+    """A point of a LineChartData at (x, y). (type "p")"""
+
+    _TYPE = "p"
+
+    x: Prop[float | None] = Prop(float)
+    y: Prop[float | None] = Prop(float)
+    tooltip: Prop[str | None] = Prop(str)
+    show_tooltip: Prop[bool | None] = Prop(bool)
+    selected: Prop[bool | None] = Prop(bool)
+    show_above_line: Prop[bool | None] = Prop(bool)
+    show_below_line: Prop[bool | None] = Prop(bool)
+    point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
+    selected_point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
+    selected_below_line: Prop[bool | ChartLineStyle | None] = Prop((bool, ChartLineStyle))
+    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
+    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
+
+    def __init__(
+        self,
+        x: float | None = None,
+        y: float | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        tooltip: str | None = None,
+        show_tooltip: bool | None = None,
+        selected: bool | None = None,
+        show_above_line: bool | None = None,
+        show_below_line: bool | None = None,
+        point: bool | ChartDot | None = None,
+        selected_point: bool | ChartDot | None = None,
+        selected_below_line: bool | ChartLineStyle | None = None,
+        tooltip_style: TextStyle | None = None,
+        tooltip_align: TextAlign | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class ChartAxis(_BaseControl):
+    """An axis of a LineChart or BarChart: a `title` beside it and `labels` (ChartAxisLabel) at their values, or numbers when it has none. (type "axis")"""
+
+    _TYPE = "axis"
+
+    title_size: Prop[float | None] = Prop(float)
+    labels_size: Prop[float | None] = Prop(float)
+    show_labels: Prop[bool | None] = Prop(bool)
+    labels_interval: Prop[float | None] = Prop(float)
+    title: Slot[Control | None] = Slot('t')
+
+    @property
+    def labels(self) -> list[Control]:
+        """The labels: the children in slot 'l'."""
+        return [c for c in self.controls if c.slot == 'l']
+
+    def __init__(
+        self,
+        title: Control | None = None,
+        labels: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        title_size: float | None = None,
+        labels_size: float | None = None,
+        show_labels: bool | None = None,
+        labels_interval: float | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='labels', children_slot='l')
+
+
+class ChartAxisLabel(_BaseControl):
+    """The control shown on an axis at `value`. (type "axislabel")"""
+
+    _TYPE = "axislabel"
+
+    value: Prop[float | None] = Prop(float)
+    label: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        value: float | None = None,
+        label: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class BarChart(_LayoutControl):
+    """Groups of rods (bars), stacked or side by side, with axes, a grid, tooltips and touches reported as "chart_event". (type "barchart")"""
+
+    _TYPE = "barchart"
+
+    bgcolor: Prop[Color | None] = Prop(str)
+    min_y: Prop[float | None] = Prop(float)
+    max_y: Prop[float | None] = Prop(float)
+    baseline_y: Prop[float | None] = Prop(float)
+    interactive: Prop[bool | None] = Prop(bool)
+    tooltip_bgcolor: Prop[Color | None] = Prop(str)
+    border: Prop[Border | None] = Prop(Border)
+    horizontal_grid_lines: Prop[ChartGridLines | None] = Prop(ChartGridLines)
+    vertical_grid_lines: Prop[ChartGridLines | None] = Prop(ChartGridLines)
+    animate: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    groups_space: Prop[float | None] = Prop(float)
+    left_axis: Slot[Control | None] = Slot('l')
+    top_axis: Slot[Control | None] = Slot('t')
+    right_axis: Slot[Control | None] = Slot('r')
+    bottom_axis: Slot[Control | None] = Slot('b')
+    on_chart_event: On[BarChartEvent[BarChart]] = On(BarChartEvent)
+
+    @property
+    def groups(self) -> list[Control]:
+        """The groups: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        groups: Iterable[Control] | None = None,
+        *,
+        left_axis: Control | None = None,
+        top_axis: Control | None = None,
+        right_axis: Control | None = None,
+        bottom_axis: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        bgcolor: Color | None = None,
+        min_y: float | None = None,
+        max_y: float | None = None,
+        baseline_y: float | None = None,
+        interactive: bool | None = None,
+        tooltip_bgcolor: Color | None = None,
+        border: Border | None = None,
+        horizontal_grid_lines: ChartGridLines | None = None,
+        vertical_grid_lines: ChartGridLines | None = None,
+        animate: int | bool | Animation | None = None,
+        groups_space: float | None = None,
+        on_animation_end: EventHandler[ControlEvent[BarChart]] | None = None,
+        on_chart_event: EventHandler[BarChartEvent[BarChart]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='groups')
+
+
+class BarChartGroup(_BaseControl):
+    """The rods of a BarChart at one `x`. (type "group")"""
+
+    _TYPE = "group"
+
+    x: Prop[int | None] = Prop(int)
+    bars_space: Prop[float | None] = Prop(float)
+    group_vertically: Prop[bool | None] = Prop(bool)
+
+    @property
+    def rods(self) -> list[Control]:
+        """The rods: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        rods: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        x: int | None = None,
+        bars_space: float | None = None,
+        group_vertically: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='rods')
+
+
+class BarChartRod(_BaseControl):
+    """A rod from `from_y` to `to_y`, made of `stack_items` when it has them; a background rod behind it when a `bg_` property is set. (type "rod")"""
+
+    _TYPE = "rod"
+
+    from_y: Prop[float | None] = Prop(float)
+    to_y: Prop[float | None] = Prop(float)
+    width: Prop[float | None] = Prop(float)
+    color: Prop[Color | None] = Prop(str)
+    gradient: Prop[Gradient | None] = Prop(Gradient)
+    border_radius: Prop[float | BorderRadius | None] = Prop((float, BorderRadius))
+    border_side: Prop[BorderSide | None] = Prop(BorderSide)
+    bg_from_y: Prop[float | None] = Prop(float)
+    bg_to_y: Prop[float | None] = Prop(float)
+    bg_color: Prop[Color | None] = Prop(str)
+    bg_gradient: Prop[Gradient | None] = Prop(Gradient)
+    selected: Prop[bool | None] = Prop(bool)
+    tooltip: Prop[str | None] = Prop(str)
+    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
+    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
+    show_tooltip: Prop[bool | None] = Prop(bool)
+
+    @property
+    def stack_items(self) -> list[Control]:
+        """The stack_items: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        stack_items: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        from_y: float | None = None,
+        to_y: float | None = None,
+        width: float | None = None,
+        color: Color | None = None,
+        gradient: Gradient | None = None,
+        border_radius: float | BorderRadius | None = None,
+        border_side: BorderSide | None = None,
+        bg_from_y: float | None = None,
+        bg_to_y: float | None = None,
+        bg_color: Color | None = None,
+        bg_gradient: Gradient | None = None,
+        selected: bool | None = None,
+        tooltip: str | None = None,
+        tooltip_style: TextStyle | None = None,
+        tooltip_align: TextAlign | None = None,
+        show_tooltip: bool | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='stack_items')
+
+
+class BarChartRodStackItem(_BaseControl):
+    """A part of a rod from `from_y` to `to_y`. (type "stackitem")"""
+
+    _TYPE = "stackitem"
+
+    from_y: Prop[float | None] = Prop(float)
+    to_y: Prop[float | None] = Prop(float)
+    color: Prop[Color | None] = Prop(str)
+    border_side: Prop[BorderSide | None] = Prop(BorderSide)
+
+    def __init__(
+        self,
+        from_y: float | None = None,
+        to_y: float | None = None,
+        color: Color | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        border_side: BorderSide | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class PieChart(_LayoutControl):
+    """Sections of a circle in proportion to their values; touches are reported as "chart_event". (type "piechart")"""
+
+    _TYPE = "piechart"
+
+    center_space_color: Prop[Color | None] = Prop(str)
+    center_space_radius: Prop[float | None] = Prop(float)
+    sections_space: Prop[float | None] = Prop(float)
+    start_degree_offset: Prop[float | None] = Prop(float)
+    animate: Prop[int | bool | Animation | None] = Prop((int, bool, Animation))
+    on_chart_event: On[PieChartEvent[PieChart]] = On(PieChartEvent)
+
+    @property
+    def sections(self) -> list[Control]:
+        """The sections: the children in no slot."""
+        return [c for c in self.controls if c.slot is None]
+
+    def __init__(
+        self,
+        sections: Iterable[Control] | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        center_space_color: Color | None = None,
+        center_space_radius: float | None = None,
+        sections_space: float | None = None,
+        start_degree_offset: float | None = None,
+        animate: int | bool | Animation | None = None,
+        on_animation_end: EventHandler[ControlEvent[PieChart]] | None = None,
+        on_chart_event: EventHandler[PieChartEvent[PieChart]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals(), children='sections')
+
+
+class PieChartSection(_BaseControl):
+    """One section of a PieChart, with its title and a `badge` control along it. (type "section")"""
+
+    _TYPE = "section"
+
+    value: Prop[float | None] = Prop(float)
+    color: Prop[Color | None] = Prop(str)
+    radius: Prop[float | None] = Prop(float)
+    title: Prop[str | None] = Prop(str)
+    title_style: Prop[TextStyle | None] = Prop(TextStyle)
+    title_position: Prop[float | None] = Prop(float)
+    border_side: Prop[BorderSide | None] = Prop(BorderSide)
+    badge_position: Prop[float | None] = Prop(float)
+    badge: Slot[Control | None] = Slot()
+
+    def __init__(
+        self,
+        value: float | None = None,
+        *,
+        badge: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        color: Color | None = None,
+        radius: float | None = None,
+        title: str | None = None,
+        title_style: TextStyle | None = None,
+        title_position: float | None = None,
+        border_side: BorderSide | None = None,
+        badge_position: float | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
 __all__ = [
     "AlertDialog",
     "AnimatedSwitcher",
     "AppBar",
+    "Arc",
     "AutoComplete",
     "Banner",
+    "BarChart",
+    "BarChartGroup",
+    "BarChartRod",
+    "BarChartRodStackItem",
     "BottomAppBar",
     "BottomSheet",
+    "Canvas",
+    "CanvasText",
+    "ChartAxis",
+    "ChartAxisLabel",
     "Checkbox",
+    "Circle",
+    "ColorFill",
     "Column",
     "Container",
     "CupertinoAppBar",
@@ -5085,12 +6070,17 @@ __all__ = [
     "ExpansionPanel",
     "ExpansionPanelList",
     "ExpansionTile",
+    "Fill",
     "FloatingActionButton",
     "GestureDetector",
     "GridView",
     "Icon",
     "IconButton",
     "Image",
+    "Line",
+    "LineChart",
+    "LineChartData",
+    "LineChartDataPoint",
     "ListTile",
     "ListView",
     "MenuBar",
@@ -5103,13 +6093,19 @@ __all__ = [
     "NavigationRail",
     "NavigationRailDestination",
     "OutlinedButton",
+    "Oval",
     "PageProps",
     "Pagelet",
+    "Path",
+    "PieChart",
+    "PieChartSection",
+    "Points",
     "PopupMenuButton",
     "PopupMenuItem",
     "Radio",
     "RadioGroup",
     "RangeSlider",
+    "Rect",
     "ResponsiveRow",
     "Row",
     "SafeArea",
@@ -5118,6 +6114,7 @@ __all__ = [
     "Semantics",
     "SemanticsService",
     "ShaderMask",
+    "Shadow",
     "Slider",
     "SnackBar",
     "Stack",
@@ -5128,6 +6125,7 @@ __all__ = [
     "Text",
     "TextButton",
     "TextField",
+    "TextSpan",
     "TransparentPointer",
     "View",
     "WindowDragArea",

@@ -35,6 +35,8 @@ class Decl:
     strict: bool = True              # unknown attributes are errors
     init: bool = True                # generate __init__ (False: the class makes its own)
     event_control: str | None = None  # the control type events carry, when not `cls`
+    slot_wire: dict[str, str] = field(default_factory=dict)  # slot -> its name on the wire, when not the same
+    children_slot: str | None = None  # the slot every ordinary child is put in, if any
 
 
 # Every control.
@@ -121,6 +123,18 @@ GESTURES = [
     ("enter", "HoverEvent"), ("exit", "HoverEvent"),
 ]
 
+# The properties line and bar charts share, and their four axes (slots "l", "t", "r", "b").
+CHART: Props = {"bgcolor": "Color", "min_y": "float", "max_y": "float", "baseline_y": "float",
+                "interactive": "bool", "tooltip_bgcolor": "Color", "border": "Border",
+                "horizontal_grid_lines": "ChartGridLines", "vertical_grid_lines": "ChartGridLines",
+                "animate": "int | bool | Animation"}
+CHART_AXES = ("left_axis", "top_axis", "right_axis", "bottom_axis")
+CHART_AXIS_WIRE = {"left_axis": "l", "top_axis": "t", "right_axis": "r", "bottom_axis": "b"}
+# How a line chart's points are drawn: by the series, or by one point.
+CHART_POINT_LOOK: Props = {"point": "bool | ChartDot", "selected_point": "bool | ChartDot",
+                           "selected_below_line": "bool | ChartLineStyle",
+                           "tooltip_style": "TextStyle", "tooltip_align": "TextAlign"}
+
 DECLS: list[Decl] = [
     # ---- navigation ----------------------------------------------------------
     Decl("page", "PageProps", "The properties and events of the page and its window.",
@@ -177,7 +191,7 @@ DECLS: list[Decl] = [
                 "color": "Color", "bgcolor": "Color", "text_align": "TextAlign", "max_lines": "int",
                 "overflow": "TextOverflow", "no_wrap": "bool", "selectable": "bool",
                 "semantics_label": "str"},
-         positional=("value",)),
+         children="spans", positional=("value",)),
     Decl("icon", "Icon", "An icon by name (\"home\", \"cupertino_heart\").",
          props={"name": "str", "size": "float", "color": "Color", "semantics_label": "str"},
          positional=("name",)),
@@ -602,9 +616,125 @@ DECLS: list[Decl] = [
                 **{k: v for k, v in {**TEXT_INPUT, **DECORATION}.items() if k not in ("multiline", "shift_enter",
                                                                                    "min_lines", "max_lines")}},
          events={"select": "ControlEvent", **TEXT_INPUT_EVENTS}, positional=("suggestions",), layout=False),
+    # ---- canvas ----------------------------------------------------------------------
+    Decl("canvas", "Canvas", "A drawing: its `shapes` drawn in order, `content` above them; "
+         "with `on_resize` it reports its size (at most once per `resize_interval` ms).",
+         props={"resize_interval": "int"}, events={"resize": "CanvasResizeEvent"},
+         slots=("content",), children="shapes", positional=("shapes",)),
+    Decl("line", "Line", "A line from (x1, y1) to (x2, y2), always stroked; dashed by the "
+         "paint's `stroke_dash_pattern`.",
+         props={"x1": "float", "y1": "float", "x2": "float", "y2": "float", "paint": "Paint"},
+         positional=("x1", "y1", "x2", "y2"), layout=False),
+    Decl("circle", "Circle", "A circle centred on (x, y).",
+         props={"x": "float", "y": "float", "radius": "float", "paint": "Paint"},
+         positional=("x", "y", "radius"), layout=False),
+    Decl("arc", "Arc", "An arc of the oval inscribed in the rectangle, from `start_angle` over "
+         "`sweep_angle` radians; `use_center` closes it through the centre.",
+         props={"x": "float", "y": "float", "width": "float", "height": "float",
+                "start_angle": "float", "sweep_angle": "float", "use_center": "bool", "paint": "Paint"},
+         positional=("x", "y", "width", "height"), layout=False),
+    Decl("oval", "Oval", "The oval inscribed in the rectangle.",
+         props={"x": "float", "y": "float", "width": "float", "height": "float", "paint": "Paint"},
+         positional=("x", "y", "width", "height"), layout=False),
+    Decl("rect", "Rect", "A rectangle, its corners rounded by `border_radius`.",
+         props={"x": "float", "y": "float", "width": "float", "height": "float",
+                "border_radius": "float | BorderRadius", "paint": "Paint"},
+         positional=("x", "y", "width", "height"), layout=False),
+    Decl("path", "Path", "A path of MoveTo, LineTo, CubicTo, ConicTo, ArcTo, PathArc, PathOval, "
+         "PathRect, SubPath and ClosePath elements.",
+         props={"elements": "list[PathElement]", "paint": "Paint"}, positional=("elements",),
+         layout=False),
+    Decl("points", "Points", "Points drawn as dots, as separate segments between pairs, or as "
+         "one polyline (`point_mode`).",
+         props={"points": "list[Point]", "point_mode": "PointMode", "paint": "Paint"},
+         positional=("points",), layout=False),
+    Decl("shadow", "Shadow", "The shadow a path casts at `elevation`.",
+         props={"path": "list[PathElement]", "color": "Color", "elevation": "float",
+                "transparent_occluder": "bool"},
+         positional=("path",), layout=False),
+    Decl("color", "ColorFill", "Fills the whole canvas with a colour in a blend mode (over what "
+         "is drawn before it).",
+         props={"color": "Color", "blend_mode": "BlendMode"}, positional=("color",), layout=False),
+    Decl("fill", "Fill", "Fills the whole canvas with a paint.", props={"paint": "Paint"},
+         positional=("paint",), layout=False),
+    Decl("text", "CanvasText", "A text with its `alignment` point on (x, y), turned by `rotate` "
+         "radians about it; `spans` follow the text.",
+         props={"x": "float", "y": "float", "text": "str", "style": "TextStyle",
+                "alignment": "Alignment", "text_align": "TextAlign", "max_lines": "int",
+                "max_width": "float", "ellipsis": "str", "rotate": "float"},
+         children="spans", positional=("x", "y", "text"), layout=False),
+    Decl("textspan", "TextSpan", "A piece of rich text inside a text: its own style, spans "
+         "inside it, a link or a click.",
+         props={"text": "str", "style": "TextStyle", "url": "str", "url_target": "str"},
+         events={"click": "ControlEvent", "enter": "ControlEvent", "exit": "ControlEvent"},
+         children="spans", positional=("text",), layout=False),
+    # ---- charts --------------------------------------------------------------------
+    Decl("linechart", "LineChart", "Lines through the points of its `series`, with axes, a grid, "
+         "tooltips and touches reported as \"chart_event\"; a change of data animates over "
+         "`animate` (150 ms).",
+         props={**CHART, "min_x": "float", "max_x": "float", "baseline_x": "float",
+                "point_line_start": "float", "point_line_end": "float"},
+         events={"chart_event": "LineChartEvent"}, slots=CHART_AXES, slot_wire=CHART_AXIS_WIRE,
+         children="series", positional=("series",)),
+    Decl("data", "LineChartData", "One line of a LineChart: its points and how it is drawn.",
+         props={"color": "Color", "gradient": "Gradient", "stroke_width": "float", "curved": "bool",
+                "stroke_cap_round": "bool", "dash_pattern": "list[int]", "shadow": "BoxShadow",
+                "prevent_curve_over_shooting": "bool",
+                "prevent_curve_over_shooting_threshold": "float",
+                **{f"{side}_line{k}": t for side in ("above", "below") for k, t in (
+                    ("_bgcolor", "Color"), ("_gradient", "Gradient"), ("", "ChartLineStyle"),
+                    ("_cutoff_y", "float"))},
+                **CHART_POINT_LOOK},
+         children="points", positional=("points",), layout=False),
+    Decl("p", "LineChartDataPoint", "A point of a LineChartData at (x, y).",
+         props={"x": "float", "y": "float", "tooltip": "str", "show_tooltip": "bool",
+                "selected": "bool", "show_above_line": "bool", "show_below_line": "bool",
+                **CHART_POINT_LOOK},
+         positional=("x", "y"), layout=False),
+    Decl("axis", "ChartAxis", "An axis of a LineChart or BarChart: a `title` beside it and "
+         "`labels` (ChartAxisLabel) at their values, or numbers when it has none.",
+         props={"title_size": "float", "labels_size": "float", "show_labels": "bool",
+                "labels_interval": "float"},
+         slots=("title",), slot_wire={"title": "t"}, children="labels", children_slot="l",
+         positional=("title", "labels"), layout=False),
+    Decl("axislabel", "ChartAxisLabel", "The control shown on an axis at `value`.",
+         props={"value": "float"}, slots=("label",), positional=("value", "label"), layout=False),
+    Decl("barchart", "BarChart", "Groups of rods (bars), stacked or side by side, with axes, a "
+         "grid, tooltips and touches reported as \"chart_event\".",
+         props={**CHART, "groups_space": "float"},
+         events={"chart_event": "BarChartEvent"}, slots=CHART_AXES, slot_wire=CHART_AXIS_WIRE,
+         children="groups", positional=("groups",)),
+    Decl("group", "BarChartGroup", "The rods of a BarChart at one `x`.",
+         props={"x": "int", "bars_space": "float", "group_vertically": "bool"},
+         children="rods", positional=("rods",), layout=False),
+    Decl("rod", "BarChartRod", "A rod from `from_y` to `to_y`, made of `stack_items` when it has "
+         "them; a background rod behind it when a `bg_` property is set.",
+         props={"from_y": "float", "to_y": "float", "width": "float", "color": "Color",
+                "gradient": "Gradient", "border_radius": "float | BorderRadius",
+                "border_side": "BorderSide", "bg_from_y": "float", "bg_to_y": "float",
+                "bg_color": "Color", "bg_gradient": "Gradient", "selected": "bool", "tooltip": "str",
+                "tooltip_style": "TextStyle", "tooltip_align": "TextAlign", "show_tooltip": "bool"},
+         children="stack_items", positional=("stack_items",), layout=False),
+    Decl("stackitem", "BarChartRodStackItem", "A part of a rod from `from_y` to `to_y`.",
+         props={"from_y": "float", "to_y": "float", "color": "Color", "border_side": "BorderSide"},
+         positional=("from_y", "to_y", "color"), layout=False),
+    Decl("piechart", "PieChart", "Sections of a circle in proportion to their values; touches "
+         "are reported as \"chart_event\".",
+         props={"center_space_color": "Color", "center_space_radius": "float",
+                "sections_space": "float", "start_degree_offset": "float",
+                "animate": "int | bool | Animation"},
+         events={"chart_event": "PieChartEvent"}, children="sections", positional=("sections",)),
+    Decl("section", "PieChartSection", "One section of a PieChart, with its title and a `badge` "
+         "control along it.",
+         props={"value": "float", "color": "Color", "radius": "float", "title": "str",
+                "title_style": "TextStyle", "title_position": "float", "border_side": "BorderSide",
+                "badge_position": "float"},
+         slots=("badge",), positional=("value",), layout=False),
 ]
 
-BY_TYPE = {d.type: d for d in DECLS}
+# By type; a canvas's "text" shape shares its type name with the text control, which is the
+# one found here.
+BY_TYPE = {d.type: d for d in reversed(DECLS)}
 
 
 def prop_type(declared: str | tuple[str, Any]) -> tuple[str, Any]:

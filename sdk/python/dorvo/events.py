@@ -331,3 +331,82 @@ class DismissUpdateEvent(ControlEvent[C]):
             obj = {}
         return cls(control, name, data, str(obj.get("direction", "")), _number(obj.get("progress")),
                    obj.get("reached") is True, obj.get("previous_reached") is True)
+
+
+def _json_object(data: str) -> dict[str, Any]:
+    try:
+        obj = json.loads(data) if data else {}
+    except ValueError:
+        obj = {}
+    return obj if isinstance(obj, dict) else {}
+
+
+def _index(value: Any) -> int | None:
+    return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+@dataclass
+class CanvasResizeEvent(ControlEvent[C]):
+    """"resize" of a canvas: its new size in logical pixels."""
+
+    width: float = 0.0
+    height: float = 0.0
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        return cls(control, name, data, _number(obj.get("w")), _number(obj.get("h")))
+
+
+@dataclass
+class LineChartEventSpot:
+    """A touched point: the index of its series and its index in the series."""
+
+    series_index: int
+    spot_index: int
+
+
+@dataclass
+class LineChartEvent(ControlEvent[C]):
+    """"chart_event" of a line chart: the kind of touch ("PointerHoverEvent", "TapDownEvent",
+    ...) and the points under it."""
+
+    type: str = ""
+    spots: list[LineChartEventSpot] | None = None
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        spots = [LineChartEventSpot(int(s.get("bar_index", 0)), int(s.get("spot_index", 0)))
+                 for s in obj.get("spots") or [] if isinstance(s, dict)]
+        return cls(control, name, data, str(obj.get("type", "")), spots)
+
+
+@dataclass
+class BarChartEvent(ControlEvent[C]):
+    """"chart_event" of a bar chart: the kind of touch and the group, rod and stack item under
+    it (None where the touch is outside every rod)."""
+
+    type: str = ""
+    group_index: int | None = None
+    rod_index: int | None = None
+    stack_item_index: int | None = None
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        return cls(control, name, data, str(obj.get("type", "")), _index(obj.get("group_index")),
+                   _index(obj.get("rod_index")), _index(obj.get("stack_item_index")))
+
+
+@dataclass
+class PieChartEvent(ControlEvent[C]):
+    """"chart_event" of a pie chart: the kind of touch and the section under it."""
+
+    type: str = ""
+    section_index: int | None = None
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        return cls(control, name, data, str(obj.get("type", "")), _index(obj.get("section_index")))

@@ -70,6 +70,12 @@ _overlays = (DismissDirection, SnackBarBehavior)
 # Search.
 from .values import Suggestion  # noqa: E402
 _search = (Suggestion,)
+# Canvas and charts.
+from .charts import ChartDot, ChartGridLines, ChartLineStyle  # noqa: E402
+from .drawing import BlendMode, Paint, PathElement, Point, PointMode  # noqa: E402
+from .events import BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent  # noqa: E402
+_drawing = (ChartDot, ChartGridLines, ChartLineStyle, BlendMode, Paint, PathElement, Point, PointMode,
+            BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",
@@ -134,17 +140,20 @@ def _class(decl: Decl) -> list[str]:
         lines.append("    _STRICT = False")
     lines.append("")
     lines += _prop_lines(decl.props)
-    lines += [f"    {slot}: Slot[Control | None] = Slot()" for slot in decl.slots]
+    lines += [f"    {slot}: Slot[Control | None] = Slot({decl.slot_wire.get(slot, '')!r})"
+              if slot in decl.slot_wire else f"    {slot}: Slot[Control | None] = Slot()" for slot in decl.slots]
     lines += _event_lines(decl.events, decl.event_control or decl.cls)
     if decl.children and decl.children != "controls":
         lines += ["", "    @property", f"    def {decl.children}(self) -> list[Control]:",
-                  f'        """The {decl.children}: the children in no slot."""',
-                  "        return [c for c in self.controls if c.slot is None]"]
+                  f'        """The {decl.children}: the children in {"slot " + repr(decl.children_slot) if decl.children_slot else "no slot"}."""',
+                  f"        return [c for c in self.controls if c.slot "
+                  f"{'== ' + repr(decl.children_slot) if decl.children_slot else 'is None'}]"]
     if decl.init:
         params = _params(decl)
         lines += ["", "    def __init__(", "        self,"]
         lines += [f"        {p}," for p in params]
         children = f", children={decl.children!r}" if decl.children else ""
+        children += f", children_slot={decl.children_slot!r}" if decl.children_slot else ""
         lines += ["    ) -> None:", "        TypedControl.__init__(self, slot=slot)",
                   f"        self._init(locals(){children})"]
     return lines

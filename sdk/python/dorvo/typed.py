@@ -49,13 +49,15 @@ class Prop(Generic[T]):
 
 
 class Slot(Generic[T]):
-    """The control in the slot of this name (None when empty)."""
+    """The control in the slot of this name (None when empty); `wire` names the slot on the
+    wire when that is not the attribute's name (a chart's "l" axis is `left_axis`)."""
 
-    def __init__(self) -> None:
-        self.name = ""
+    def __init__(self, wire: str = "") -> None:
+        self.name = self.wire = wire
 
     def __set_name__(self, owner: type, name: str) -> None:
-        self.name = name
+        self.wire = self.wire or name
+        self.name = self.wire
 
     @overload
     def __get__(self, obj: None, owner: Any) -> Slot[T]: ...
@@ -135,13 +137,18 @@ class TypedControl(Control):
     def __init__(self, *, slot: str | None = None) -> None:
         Control.__init__(self, self._TYPE, slot=slot)
 
-    def _init(self, args: dict[str, Any], children: str | None = None) -> None:
+    def _init(self, args: dict[str, Any], children: str | None = None,
+              children_slot: str | None = None) -> None:
         """Apply the arguments of a generated __init__ (its locals()); `children`
-        names the parameter that holds the ordinary children."""
+        names the parameter that holds the ordinary children, `children_slot` the
+        slot they all go to when they have one (an axis's "l" labels)."""
         # The ordinary children first: setting them replaces every child, so slots given
         # before them in the signature (an app bar's title) must be filled afterwards.
         if children and args.get(children) is not None:
             self.controls = list(args[children])
+            if children_slot:
+                for child in self.controls:
+                    child.slot = children_slot
         for name, value in args.items():
             if name in ("self", "slot") or name.startswith("_") or value is None:
                 continue
