@@ -5588,11 +5588,11 @@ class LineChartData(_BaseControl):
     below_line_gradient: Prop[Gradient | None] = Prop(Gradient)
     below_line: Prop[ChartLineStyle | None] = Prop(ChartLineStyle)
     below_line_cutoff_y: Prop[float | None] = Prop(float)
+    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
+    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
     point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
     selected_point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
     selected_below_line: Prop[bool | ChartLineStyle | None] = Prop((bool, ChartLineStyle))
-    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
-    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
 
     @property
     def points(self) -> list[Control]:
@@ -5624,11 +5624,11 @@ class LineChartData(_BaseControl):
         below_line_gradient: Gradient | None = None,
         below_line: ChartLineStyle | None = None,
         below_line_cutoff_y: float | None = None,
+        tooltip_style: TextStyle | None = None,
+        tooltip_align: TextAlign | None = None,
         point: bool | ChartDot | None = None,
         selected_point: bool | ChartDot | None = None,
         selected_below_line: bool | ChartLineStyle | None = None,
-        tooltip_style: TextStyle | None = None,
-        tooltip_align: TextAlign | None = None,
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)
@@ -5650,8 +5650,6 @@ class LineChartDataPoint(_BaseControl):
     point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
     selected_point: Prop[bool | ChartDot | None] = Prop((bool, ChartDot))
     selected_below_line: Prop[bool | ChartLineStyle | None] = Prop((bool, ChartLineStyle))
-    tooltip_style: Prop[TextStyle | None] = Prop(TextStyle)
-    tooltip_align: Prop[TextAlign | None] = Prop(TextAlign)
 
     def __init__(
         self,
@@ -5670,8 +5668,6 @@ class LineChartDataPoint(_BaseControl):
         point: bool | ChartDot | None = None,
         selected_point: bool | ChartDot | None = None,
         selected_below_line: bool | ChartLineStyle | None = None,
-        tooltip_style: TextStyle | None = None,
-        tooltip_align: TextAlign | None = None,
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)

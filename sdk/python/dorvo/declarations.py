@@ -132,8 +132,7 @@ CHART_AXES = ("left_axis", "top_axis", "right_axis", "bottom_axis")
 CHART_AXIS_WIRE = {"left_axis": "l", "top_axis": "t", "right_axis": "r", "bottom_axis": "b"}
 # How a line chart's points are drawn: by the series, or by one point.
 CHART_POINT_LOOK: Props = {"point": "bool | ChartDot", "selected_point": "bool | ChartDot",
-                           "selected_below_line": "bool | ChartLineStyle",
-                           "tooltip_style": "TextStyle", "tooltip_align": "TextAlign"}
+                           "selected_below_line": "bool | ChartLineStyle"}
 
 DECLS: list[Decl] = [
     # ---- navigation ----------------------------------------------------------
@@ -684,7 +683,7 @@ DECLS: list[Decl] = [
                 **{f"{side}_line{k}": t for side in ("above", "below") for k, t in (
                     ("_bgcolor", "Color"), ("_gradient", "Gradient"), ("", "ChartLineStyle"),
                     ("_cutoff_y", "float"))},
-                **CHART_POINT_LOOK},
+                "tooltip_style": "TextStyle", "tooltip_align": "TextAlign", **CHART_POINT_LOOK},
          children="points", positional=("points",), layout=False),
     Decl("p", "LineChartDataPoint", "A point of a LineChartData at (x, y).",
          props={"x": "float", "y": "float", "tooltip": "str", "show_tooltip": "bool",
