@@ -63,6 +63,16 @@ void BM_LineChartHoverAcross(benchmark::State& state) {
   scene.receive(chartPage(points, R"(,"onchartevent":"true","horizontalgridlines":"{}")"));
   scene.mount();
   scene.frame();
+  // What a frame costs with nothing changed (the window's own rendering and read-back): the
+  // hover frames below are this plus the chart's share.
+  std::vector<double> idle;
+  for (int i = 0; i < 50; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    scene.window.contentItem()->update();
+    scene.frame();
+    idle.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
   std::vector<double> frames;
   QHoverEvent enter(QEvent::HoverEnter, QPointF(1, 300), QPointF(1, 300), QPointF(0, 0));
   QCoreApplication::sendEvent(scene.chart().touchLayer(), &enter);
@@ -79,6 +89,8 @@ void BM_LineChartHoverAcross(benchmark::State& state) {
   }
   state.counters["frame_p50_ms"] = bench::percentile(frames, 0.5);
   state.counters["frame_p95_ms"] = bench::percentile(frames, 0.95);
+  state.counters["idle_frame_p50_ms"] = bench::percentile(idle, 0.5);
+  state.counters["idle_frame_p95_ms"] = bench::percentile(idle, 0.95);
   state.counters["plot_paints"] = scene.chart().plotLayer()->paintCount();
   state.counters["feedback_paints"] = scene.chart().touchLayer()->paintCount();
 }

@@ -1,9 +1,12 @@
 #include "ui/controls/charts/line_chart_control.h"
 
 #include <QQmlEngine>
+#include <algorithm>
+#include <cmath>
 
 #include "core/charts/line_chart_geometry.h"
 #include "core/log.h"
+#include "ui/controls/charts/chart_painting.h"
 #include "ui/element/element.h"
 
 namespace dorvo {
@@ -139,6 +142,21 @@ void LineChartControl::refreshShown() {
   if (touch_) touch_->update();
 }
 
+QRectF LineChartControl::feedbackArea() const {
+  QRectF area;
+  const ChartBounds& b = shownBounds_;
+  for (const LineChartHighlight& h : highlights()) {
+    const LinePoint& p = shown_.series[h.series].points[h.point];
+    const double x = xToPixel(b, frame_.plot, p.x);
+    if (!std::isfinite(x)) continue;
+    // The indicator runs the plot's height; the tooltip box is at most its maximum width wide and
+    // may be pushed sideways by the plot's edge; the selected dot is as large as it says.
+    const double half = std::max(kTooltipMaxWidth, p.selectedDot.size + p.selectedDot.strokeWidth) + 4;
+    area = area.united(QRectF(x - half, 0, 2 * half, touch_ ? touch_->height() : 0));
+  }
+  return area;
+}
+
 std::vector<LineChartHighlight> LineChartControl::highlights() const {
   std::vector<LineChartHighlight> out;
   if (data_.interactive) {
@@ -159,8 +177,10 @@ void LineChartControl::onTouch(const Element& element, ChartTouchKind kind, std:
   if (at) spots = touchedSpots(data_, bounds_, frame_.plot, at->x());
   const std::vector<LineChartEventSpot> feedback = clearsFeedback(kind) ? std::vector<LineChartEventSpot>{} : spots;
   if (feedback != touched_) {
+    // Only the columns of the old and the new feedback are painted again.
+    const QRectF before = feedbackArea();
     touched_ = feedback;
-    if (touch_) touch_->update();
+    if (touch_) touch_->update(before.united(feedbackArea()).toAlignedRect());
   }
   if (!data_.onChartEvent) return;
   const std::string json = LineChartEventData{kind, std::move(spots)}.toJson();

@@ -48,6 +48,8 @@ class LineChartControl : public ControlBehaviour {
   void rebuild(LineChartData next, bool animate);
   void onTouch(const Element& element, ChartTouchKind kind, std::optional<QPointF> position);
   void refreshShown();
+  // Where the feedback of the highlighted points is drawn (empty without any).
+  QRectF feedbackArea() const;
 
   Element* element_ = nullptr;
   QQuickItem* layers_ = nullptr;
