@@ -172,9 +172,13 @@ TEST(ChartAxisViewModels, TitlesShowOnlyWhileSomeSideShowsLabels) {
   axes.at(ChartSide::Bottom) = ChartAxisViewModel{};
   EXPECT_TRUE(axes.showsTitles());
   const ChartFrame frame = chartFrame(axes, 400, 300);
-  EXPECT_EQ(frame.plot, (Rect{16, 0, 384, 278}));  // left title 16; bottom labels 22
+  // Left title 16; bottom labels 22; the right side keeps room for the last bottom label.
+  EXPECT_EQ(frame.plot, (Rect{16, 0, 400 - 16 - kLabelOverhangX, 278}));
   EXPECT_EQ(frame.titleAreas[size_t(ChartSide::Left)], (Rect{0, 0, 16, 278}));
-  EXPECT_EQ(frame.labelAreas[size_t(ChartSide::Bottom)], (Rect{16, 278, 384, 22}));
+  EXPECT_EQ(frame.labelAreas[size_t(ChartSide::Bottom)], (Rect{16, 278, 400 - 16 - kLabelOverhangX, 22}));
+  // Labels on the left keep room above the plot for the top label.
+  axes.at(ChartSide::Left)->showLabels = true;
+  EXPECT_EQ(chartFrame(axes, 400, 300).plot.y, kLabelOverhangY);
 }
 
 TEST(ChartFrameMapping, ValuesMapIntoThePlotAndEmptyRangesMapNowhere) {

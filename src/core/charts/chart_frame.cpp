@@ -17,7 +17,16 @@ ChartFrame chartFrame(const ChartAxes& axes, double width, double height) {
     if (titles && axis->title) title[size_t(side)] = axis->titleSize;
     if (axis->showLabels) labels[size_t(side)] = axis->labelsSize;
   }
-  auto inset = [&](ChartSide s) { return title[size_t(s)] + labels[size_t(s)]; };
+  // Labels are centred on their values, so those at the plot's ends reach past it by about half
+  // a label: a side without an area of its own keeps that much room for them.
+  const bool verticalLabels = labels[size_t(ChartSide::Left)] > 0 || labels[size_t(ChartSide::Right)] > 0;
+  const bool horizontalLabels = labels[size_t(ChartSide::Top)] > 0 || labels[size_t(ChartSide::Bottom)] > 0;
+  auto inset = [&](ChartSide s) {
+    const double own = title[size_t(s)] + labels[size_t(s)];
+    if (own > 0) return own;
+    if (isHorizontalSide(s)) return verticalLabels ? kLabelOverhangY : 0.0;
+    return horizontalLabels ? kLabelOverhangX : 0.0;
+  };
   const double left = inset(ChartSide::Left), top = inset(ChartSide::Top);
   const double plotWidth = std::max(0.0, width - left - inset(ChartSide::Right));
   const double plotHeight = std::max(0.0, height - top - inset(ChartSide::Bottom));

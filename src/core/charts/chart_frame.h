@@ -32,8 +32,12 @@ struct ChartFrame {
   std::array<Rect, 4> labelAreas;  // by ChartSide; zero thickness where no labels show
 };
 
+// Room kept on a side without labels or title for the end labels of the neighbouring axes.
+inline constexpr double kLabelOverhangX = 12, kLabelOverhangY = 8;
+
 // The frame of a chart of `width` × `height` with `axes`: a side reserves "titleSize" for a title
-// that shows and "labelsSize" for labels that show; a side without an axis reserves nothing.
+// that shows and "labelsSize" for labels that show; a side without either keeps the overhang of the
+// labels of the axes across it (none when no axis shows labels).
 ChartFrame chartFrame(const ChartAxes& axes, double width, double height);
 
 // Positions in the plot (logical pixels, y growing down) of data values; NaN when the range is empty.

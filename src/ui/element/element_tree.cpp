@@ -376,7 +376,12 @@ void ElementTree::refresh(Element& e, const AppState& state, unsigned what) {
   if (!next) return;  // removed: its parent drops it
   if (next != e.control_) {
     applyControl(e, std::move(next), state);
-  } else if ((what & kReadChildren) && !e.failed_) {
+  } else if ((what & kReadChildren) && e.failed_) {
+    // The data it failed on may be mended: it is tried afresh.
+    retireBehaviour(e, true);
+    mountBehaviour(e, state);
+    return;
+  } else if (what & kReadChildren) {
     guarded(e, [&] { update(e, UpdateReason::children()); });
   }
   if ((what & kRelist) && !e.failed_) guarded(e, [&] { reconcileChildren(e, state); });

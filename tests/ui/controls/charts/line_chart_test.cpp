@@ -200,8 +200,8 @@ TEST_F(LineChartTest, APointWithoutYShowsTheErrorBox) {
         R"({"i":"p","p":"s","t":"p","x":"1"})"});
   ASSERT_TRUE(element("c")->hasFailed());
   EXPECT_FALSE(skin("c")->property("message").toString().isEmpty());
+  // Mending the point alone brings the chart back.
   update("p", {{"y", "2"}});
-  update("c", {{"tooltipbgcolor", "#000000"}});
   EXPECT_FALSE(element("c")->hasFailed());
 }
 
