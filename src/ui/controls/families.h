@@ -30,6 +30,8 @@ void registerListControls(ControlRegistry& registry);
 void registerMenuControls(ControlRegistry& registry);
 void registerOverlayControls(ControlRegistry& registry);
 void registerSearchControls(ControlRegistry& registry);
+// The bar and pie charts.
+void registerBarAndPieCharts(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);
