@@ -30,6 +30,8 @@ void registerListControls(ControlRegistry& registry);
 void registerMenuControls(ControlRegistry& registry);
 void registerOverlayControls(ControlRegistry& registry);
 void registerSearchControls(ControlRegistry& registry);
+// The line chart (the bar and pie charts: registerBarAndPieCharts).
+void registerChartControls(ControlRegistry& registry);
 // The bar and pie charts.
 void registerBarAndPieCharts(ControlRegistry& registry);
 

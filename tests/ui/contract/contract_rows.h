@@ -53,6 +53,7 @@ std::vector<Row> listsRows();
 std::vector<Row> menusRows();
 std::vector<Row> overlaysRows();
 std::vector<Row> searchRows();
+std::vector<Row> chartsRows();
 std::vector<Row> barPieRows();
 
 // Decorations every control with a decoration chain reads.
