@@ -70,10 +70,10 @@ TEST(BarChartData, AStackItemNeedsFromYAndColor) {
     const char* error;  // null: decodes
   };
   for (const Case& c : {
-           Case{{{"fromY", "1"}, {"color", "red"}}, nullptr},
+           Case{{{"fromy", "1"}, {"color", "red"}}, nullptr},
            Case{{{"color", "red"}}, "A stack item needs \"fromY\"."},
-           Case{{{"fromY", "1"}}, "A stack item needs \"color\"."},
-           Case{{{"fromY", "1"}, {"color", "no such colour"}}, "A stack item needs \"color\"."},
+           Case{{{"fromy", "1"}}, "A stack item needs \"color\"."},
+           Case{{{"fromy", "1"}, {"color", "no such colour"}}, "A stack item needs \"color\"."},
        }) {
     const AppState s = loadedState({ctl("chart", "page", "barchart", {"g"}), ctl("g", "chart", "group", {"r"}),
                                     ctl("r", "g", "rod", {"i"}), ctl("i", "r", "stackitem", {}, c.attrs)});
@@ -93,11 +93,16 @@ TEST(BarChartData, AStackItemNeedsFromYAndColor) {
 }
 
 TEST(BarChartData, ABackgroundRodComesWithAnyOfItsProperties) {
-  for (const char* property : {"bgFromY", "bgToY", "bgColor", "bgGradient", ""}) {
-    std::vector<AttrMap::Entry> attrs = {{"toY", "3"}};
-    if (*property)
-      attrs.push_back({property, std::string(property) == "bgGradient" ? R"({"type":"linear","colors":["red","blue"],"begin":{"x":0,"y":0},"end":{"x":1,"y":1}})"
-                                                                      : std::string(property) == "bgColor" ? "red" : "2"});
+  struct Case {
+    const char* property;  // as on the wire, in lower case
+    const char* value;
+  };
+  for (const Case& c : {Case{"bgfromy", "2"}, Case{"bgtoy", "2"}, Case{"bgcolor", "red"},
+                        Case{"bggradient", R"({"type":"linear","colors":["red","blue"],"begin":{"x":0,"y":0},"end":{"x":1,"y":1}})"},
+                        Case{"", ""}}) {
+    const char* property = c.property;
+    std::vector<AttrMap::Entry> attrs = {{"toy", "3"}};
+    if (*property) attrs.push_back({property, c.value});
     const AppState s = loadedState(
         {ctl("chart", "page", "barchart", {"g"}), ctl("g", "chart", "group", {"r"}), ctl("r", "g", "rod", {}, attrs)});
     const BarChartData d = barChartDataFrom(*BarChartViewModel::fromState(s, "chart"), nullptr);

@@ -63,10 +63,10 @@ TEST(PieChartViewModel, ReadsVisibleSectionsAndTheirFirstVisibleBadge) {
 TEST(PieChartData, DecodesSectionsWithDefaultsAndDropsUnusableLengths) {
   const AppState s = loadedState({
       ctl("chart", "page", "piechart", {"a", "b"},
-          {{"startDegreeOffset", "90"}, {"sectionsSpace", "0"}, {"centerSpaceColor", "#ff0000"}}),
+          {{"startdegreeoffset", "90"}, {"sectionsspace", "0"}, {"centerspacecolor", "#ff0000"}}),
       ctl("a", "chart", "section", {},
-          {{"value", "3"}, {"color", "#00ff00"}, {"radius", "60"}, {"title", "A"}, {"titlePosition", "0.8"},
-           {"badgePosition", "1"}, {"borderSide", R"({"c":"#0000ff","w":2})"}}),
+          {{"value", "3"}, {"color", "#00ff00"}, {"radius", "60"}, {"title", "A"}, {"titleposition", "0.8"},
+           {"badgeposition", "1"}, {"borderside", R"({"c":"#0000ff","w":2})"}}),
       ctl("b", "chart", "section", {}, {{"value", "-5"}, {"radius", "nan"}}),
   });
   const PieChartData d = pieChartDataFrom(*PieChartViewModel::fromState(s, "chart"), nullptr);

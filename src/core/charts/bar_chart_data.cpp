@@ -52,7 +52,7 @@ BarChartRodData rodFrom(const BarChartRodViewModel& vm, const ColorRoles* theme)
   d.selected = c.attrBool("selected", false);
   d.tooltip = c.attrString("tooltip");
   d.tooltipStyle = parseTextStyle(theme, c, "tooltipStyle");
-  d.tooltipAlign = c.attrString("tooltipAlign", "center");
+  d.tooltipAlign = parseTextAlign(c.attrString("tooltipAlign"), TextAlign::Center).value_or(TextAlign::Center);
   d.showTooltip = c.attrBool("showTooltip", true);
   return d;
 }

@@ -12,6 +12,7 @@
 #include "core/decode/color_roles.h"
 #include "core/decode/gradient.h"
 #include "core/decode/text_style.h"
+#include "core/decode/text_style_decoder.h"
 #include "core/model/color.h"
 
 namespace dorvo {
@@ -49,7 +50,7 @@ struct BarChartRodData {
   bool selected = false;
   std::optional<std::string> tooltip;
   std::optional<TextStyle> tooltipStyle;
-  std::string tooltipAlign = "center";
+  TextAlign tooltipAlign = TextAlign::Center;
   bool showTooltip = true;
   friend bool operator==(const BarChartRodData&, const BarChartRodData&) = default;
 };

@@ -1,13 +1,13 @@
+#include "ui/controls/charts/bar_chart_control.h"
+#include "ui/controls/charts/chart_spec.h"
 #include "ui/controls/charts/pie_chart_control.h"
 #include "ui/controls/families.h"
 
 namespace dorvo {
 
-// Sections are data; a section's badge is a real control the chart lists and places itself.
 void registerBarAndPieCharts(ControlRegistry& r) {
-  constexpr auto F = ControlFamily::Charts;
-  constexpr auto C = DecorationChain::Constrained;
-  r.add({"piechart", F, makeControl<PieChartControl>, C, kDataChildren | kListsDescendants, 0, QAccessible::Chart});
+  r.add(chartSpec("barchart", makeControl<BarChartControl>));
+  r.add(chartSpec("piechart", makeControl<PieChartControl>));
 }
 
 }  // namespace dorvo

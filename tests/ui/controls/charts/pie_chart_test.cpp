@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ui/controls/charts/pie_chart_control.h"
-#include "ui/controls/charts/pie_chart_item.h"
 #include "ui/ui_fixture.h"
 
 using namespace dorvo;
@@ -29,11 +28,10 @@ class PieChartTest : public UiFixture {
     loadView({kChart}, {a, kB, kBadge});
     waitForLayout();
     ASSERT_FALSE(element("pie")->hasFailed()) << skin("pie")->property("message").toString().toStdString();
-    item()->setClock([this] { return clock; });
+    control()->setClock([this] { return clock; });
     backend.events.clear();
   }
   PieChartControl* control() const { return static_cast<PieChartControl*>(element("pie")->behaviour()); }
-  PieChartItem* item() const { return control()->item(); }
   QPointF at(double x, double y) const { return rectInWindow("pie").topLeft() + QPointF(x, y); }
   // The badge's centre, relative to the chart.
   QPointF badgeCenter() const { return rectInWindow("ba").center() - rectInWindow("pie").topLeft(); }
@@ -66,17 +64,17 @@ TEST_F(PieChartTest, BadgesArePlacedAlongTheirSectionAndFollowTheData) {
   // A third of the turn for "a" once "b" doubles: the badge moves with the animation.
   update("b", {{"value", "2"}});
   clock += 150;
-  item()->tick();
+  control()->tick();
   EXPECT_NEAR(badgeCenter().x(), 100 + 70 * std::cos(M_PI / 3), 0.5);
   EXPECT_NEAR(badgeCenter().y(), 100 + 70 * std::sin(M_PI / 3), 0.5);
 }
 
 TEST_F(PieChartTest, AnEmptyTitleDrawsNothing) {
   mountChart();
-  const auto titles = item()->titles();
+  const auto titles = control()->titles();
   ASSERT_EQ(titles.size(), 1u);
   EXPECT_EQ(titles[0].section, 1);
-  EXPECT_EQ(titles[0].text, "B");
+  EXPECT_EQ(titles[0].text.toStdString(), "B");
   // Section "b" spans 180°..360°: its title sits halfway along it, straight up.
   EXPECT_NEAR(titles[0].rect.center().x(), 100, 0.5);
   EXPECT_NEAR(titles[0].rect.center().y(), 100 - 50, 0.5);
@@ -99,6 +97,7 @@ TEST_F(PieChartTest, TouchesSendTheTouchedSectionOnlyWhenTheRecordChanges) {
       {QEvent::MouseMove, upperHalf, Qt::NoButton},
       {QEvent::MouseButtonPress, upperHalf, Qt::LeftButton},
       {QEvent::MouseButtonRelease, upperHalf, Qt::NoButton},
+      {QEvent::MouseMove, at(300, 250), Qt::NoButton},  // off the chart
   };
   for (const Step& s : steps) mouse(s.type, s.point, s.held);
   const std::string e = "pie chart_event ";
@@ -110,6 +109,7 @@ TEST_F(PieChartTest, TouchesSendTheTouchedSectionOnlyWhenTheRecordChanges) {
                         e + R"({"type":"TapDownEvent","section_index":1})",
                         e + R"({"type":"PanDownEvent","section_index":1})",
                         e + R"({"type":"TapUpEvent","section_index":1})",
+                        e + R"({"type":"PointerExitEvent","section_index":null})",
                     }));
   // Without "onChartEvent" nothing is sent.
   update("pie", {{"onchartevent", "false"}});
@@ -120,7 +120,7 @@ TEST_F(PieChartTest, TouchesSendTheTouchedSectionOnlyWhenTheRecordChanges) {
 
 TEST_F(PieChartTest, ANewDataSetIsFollowedOverTheAnimation) {
   mountChart();
-  ASSERT_EQ(item()->shown().sections[0].value, 1);
+  ASSERT_EQ(control()->shown().sections[0].value, 1);
   update("a", {{"value", "3"}, {"radius", "60"}});
   struct Frame {
     int64_t at;
@@ -128,15 +128,14 @@ TEST_F(PieChartTest, ANewDataSetIsFollowedOverTheAnimation) {
   };
   for (const Frame& f : {Frame{0, 1, 40}, Frame{75, 2, 50}, Frame{150, 3, 60}, Frame{300, 3, 60}}) {
     clock = f.at;
-    item()->tick();
-    EXPECT_DOUBLE_EQ(item()->shown().sections[0].value, f.value) << f.at;
-    EXPECT_DOUBLE_EQ(item()->shown().sections[0].radius, f.radius) << f.at;
+    control()->tick();
+    EXPECT_DOUBLE_EQ(control()->shown().sections[0].value, f.value) << f.at;
+    EXPECT_DOUBLE_EQ(control()->shown().sections[0].radius, f.radius) << f.at;
   }
-  EXPECT_FALSE(item()->isAnimating());
   // "animate" 0 shows the next data at once.
   update("pie", {{"animate", "0"}});
   update("a", {{"value", "1"}});
-  EXPECT_DOUBLE_EQ(item()->shown().sections[0].value, 1);
+  EXPECT_DOUBLE_EQ(control()->shown().sections[0].value, 1);
 }
 
 TEST_F(PieChartTest, IsAtMost300HighInAnUnboundedColumn) {
