@@ -31,7 +31,8 @@ TEST(ChartAxisIntervals, NiceStepsForTheAxisLength) {
            Case{0, 1, 0, 0.2},       // unknown length: about five
            Case{0, 7, 300, 2},
            Case{0, 3, 300, 1},
-           Case{-50, 50, 600, 25},   // 2.5 × 10
+           Case{-50, 50, 600, 20},   // eight labels: 12.5 rounds up to 20
+           Case{0, 11.5, 300, 2.5},  // 2.3 rounds up to 2.5
            Case{0, 1000, 120, 200},  // a short axis still has about five
            Case{3, 3, 300, 0},       // nothing to divide
            Case{5, 0, 300, 0},
