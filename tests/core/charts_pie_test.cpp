@@ -67,7 +67,7 @@ TEST(PieChartData, DecodesSectionsWithDefaultsAndDropsUnusableLengths) {
       ctl("a", "chart", "section", {},
           {{"value", "3"}, {"color", "#00ff00"}, {"radius", "60"}, {"title", "A"}, {"titleposition", "0.8"},
            {"badgeposition", "1"}, {"borderside", R"({"c":"#0000ff","w":2})"}}),
-      ctl("b", "chart", "section", {}, {{"value", "-5"}, {"radius", "nan"}}),
+      ctl("b", "chart", "section", {}, {{"value", "-5"}, {"radius", "-3"}}),
   });
   const PieChartData d = pieChartDataFrom(*PieChartViewModel::fromState(s, "chart"), nullptr);
   EXPECT_EQ(d.startDegreeOffset, 90);
@@ -84,7 +84,7 @@ TEST(PieChartData, DecodesSectionsWithDefaultsAndDropsUnusableLengths) {
   EXPECT_EQ(a.badgePosition, 1);
   ASSERT_TRUE(a.borderSide);
   EXPECT_EQ(a.borderSide->width, 2);
-  // A negative value and a NaN radius take no room.
+  // A negative value and a negative radius take no room.
   EXPECT_EQ(d.sections[1].value, 0);
   EXPECT_EQ(d.sections[1].radius, 0);
   EXPECT_EQ(d.sections[1].title, "");

@@ -21,6 +21,8 @@ namespace dorvo {
 inline constexpr Color kDefaultRodColor = Color::fromArgb(0xFF00BCD4);
 // The colour of a rod tooltip's text when neither its style nor its rod gives one.
 inline constexpr Color kDefaultTooltipTextColor = Color::fromArgb(0xFF607D8B);
+// The tooltip box's background when the chart names none.
+inline constexpr Color kDefaultBarTooltipBgColor = Color::fromArgb(0xFFECEFF1);
 
 struct BarChartStackItemData {
   double fromY = 0, toY = 0;
@@ -69,7 +71,8 @@ struct BarChartData {
   std::optional<double> groupsSpace;  // absent: the groups spread evenly over the plot
   std::optional<Color> bgcolor;
   bool interactive = true;
-  Color tooltipBgColor = Color::fromArgb(0xFF607D8B);
+  // Light, so that the blue-grey text of a rod without colour stays readable on it.
+  Color tooltipBgColor = kDefaultBarTooltipBgColor;
   std::vector<BarChartGroupData> groups;
   friend bool operator==(const BarChartData&, const BarChartData&) = default;
 };
