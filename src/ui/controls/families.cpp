@@ -19,6 +19,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerOverlayControls(registry);
   registerSearchControls(registry);
   registerChartControls(registry);
+  registerBarAndPieCharts(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -32,6 +32,8 @@ void registerOverlayControls(ControlRegistry& registry);
 void registerSearchControls(ControlRegistry& registry);
 // The line chart (the bar and pie charts: registerBarAndPieCharts).
 void registerChartControls(ControlRegistry& registry);
+// The bar and pie charts.
+void registerBarAndPieCharts(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

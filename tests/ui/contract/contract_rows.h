@@ -54,6 +54,7 @@ std::vector<Row> menusRows();
 std::vector<Row> overlaysRows();
 std::vector<Row> searchRows();
 std::vector<Row> chartsRows();
+std::vector<Row> barPieRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -58,7 +58,9 @@ void ChartLayout::placeTitle(ControlHost* title, ChartSide side, const Rect& are
 void ChartLayout::placeLabel(ControlHost* label, ChartSide side, double value, const Rect& area) {
   if (!label) return;
   const bool horizontal = isHorizontalSide(side);
-  const double pixel = horizontal ? xToPixel(bounds_, frame_.plot, value) : yToPixel(bounds_, frame_.plot, value);
+  const double pixel = !horizontal ? yToPixel(bounds_, frame_.plot, value)
+                       : xPosition_ ? xPosition_(frame_.plot, value)
+                                    : xToPixel(bounds_, frame_.plot, value);
   const double lo = horizontal ? frame_.plot.x : frame_.plot.y;
   const double hi = lo + (horizontal ? frame_.plot.width : frame_.plot.height);
   // Outside the shown range (or along an empty range) the label does not show.

@@ -30,6 +30,10 @@ class ChartLayout : public LayoutStrategy {
 
   void setAxes(const ChartAxes& axes) { axes_ = axes; }
   void setBounds(const ChartBounds& bounds) { bounds_ = bounds; }
+  // Where a value of the top and bottom axes lies across the plot, when not along the x range (a
+  // bar chart puts the label of a group's "x" under that group); NaN: nowhere.
+  using XPosition = std::function<double(const Rect& plot, double value)>;
+  void setXPosition(XPosition position) { xPosition_ = std::move(position); }
   // The child hosts by control id (call from the behaviour's childrenChanged).
   void setChildren(const Element& element);
 
@@ -45,6 +49,7 @@ class ChartLayout : public LayoutStrategy {
   Arranged arranged_;
   ChartAxes axes_;
   ChartBounds bounds_;
+  XPosition xPosition_;
   ChartFrame frame_;
   std::unordered_map<std::string, ControlHost*> hosts_;
 };
