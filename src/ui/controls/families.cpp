@@ -18,6 +18,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerMenuControls(registry);
   registerOverlayControls(registry);
   registerSearchControls(registry);
+  registerDrawingControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -30,6 +30,7 @@ void registerListControls(ControlRegistry& registry);
 void registerMenuControls(ControlRegistry& registry);
 void registerOverlayControls(ControlRegistry& registry);
 void registerSearchControls(ControlRegistry& registry);
+void registerDrawingControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

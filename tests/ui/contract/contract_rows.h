@@ -53,6 +53,7 @@ std::vector<Row> listsRows();
 std::vector<Row> menusRows();
 std::vector<Row> overlaysRows();
 std::vector<Row> searchRows();
+std::vector<Row> drawingRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();
