@@ -194,7 +194,9 @@ TEST(DrawingDash, CurvesAreMeasuredAndBadPatternsLeaveThePathUndashed) {
 }
 
 TEST(DrawingShapes, DecodedShapesAndRequiredProperties) {
-  const TextStyle body{.color = Color::fromArgb(0xFF111111), .fontSize = 14};
+  TextStyle body;
+  body.color = Color::fromArgb(0xFF111111);
+  body.fontSize = 14;
   auto decode = [&](ControlPtr c) { return decodeCanvasShape(nullptr, body, ControlTreeViewModel(c, {})); };
   auto line = decode(ctl("l", "c", "line", {}, {{"x1", "1"}, {"y1", "2"}, {"x2", "3"}, {"y2", "4"}}));
   ASSERT_TRUE(line);

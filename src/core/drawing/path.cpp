@@ -54,7 +54,7 @@ double angleBetween(Offset u, Offset v) {
 
 int flatSteps(double deviation, double tolerance) {
   if (!(deviation > 0) || !std::isfinite(deviation)) return 1;
-  return std::clamp(int(std::ceil(std::sqrt(deviation / tolerance))), 1, kMaxFlatSteps);
+  return int(std::clamp(std::ceil(std::sqrt(deviation / tolerance)), 1.0, double(kMaxFlatSteps)));
 }
 
 }  // namespace
@@ -169,6 +169,9 @@ void Path::arcTo(Offset p, double rx, double ry, double rotation, bool largeArc,
   if (clockwise && sweep < 0) sweep += 2 * kPi;
   if (!clockwise && sweep > 0) sweep -= 2 * kPi;
   if (!open_) moveTo(from);
+  // Coordinates too large to work with (the arithmetic overflowed): the straight line.
+  if (!std::isfinite(start) || !std::isfinite(sweep) || !finite(centre) || !std::isfinite(rx) || !std::isfinite(ry))
+    return lineTo(p);
   appendEllipseArc(current(), Ellipse{centre, rx, ry, cosR, sinR}, start, sweep, &p);
 }
 

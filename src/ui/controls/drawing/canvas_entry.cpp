@@ -81,7 +81,7 @@ void appendStroke(const QPainterPath& path, const Paint& paint, Rgba c, std::vec
 void appendDots(const std::vector<Offset>& dots, const Paint& paint, Rgba c, std::vector<Vertex>& out) {
   const double size = strokeWidthOf(paint), r = size / 2;
   const bool round = paint.strokeCap == StrokeCap::Round;
-  const int sides = std::clamp(int(std::ceil(r * 2)), 8, 64);
+  const int sides = int(std::clamp(std::ceil(r * 2), 8.0, 64.0));
   for (const Offset& p : dots) {
     if (!round) {
       const double x0 = p.x - r, y0 = p.y - r, x1 = p.x + r, y1 = p.y + r;
