@@ -121,7 +121,9 @@ CanvasViewModel CanvasViewModel::fromState(const AppState& state, const ControlP
       if (!vm.content) vm.content = child;
       continue;
     }
-    vm.shapes.push_back(ControlTreeViewModel::fromState(state, child));
+    // Most shapes have no children: their tree is the control alone.
+    vm.shapes.push_back(child->childIds.empty() ? ControlTreeViewModel(child, {})
+                                                : ControlTreeViewModel::fromState(state, child));
   }
   return vm;
 }

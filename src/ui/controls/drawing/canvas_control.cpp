@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <chrono>
+#include <unordered_map>
 
 #include "core/json/json_writer.h"
 #include "ui/controls/content/text_control.h"
@@ -58,29 +59,41 @@ void CanvasControl::mount(Element& element) {
 
 void CanvasControl::update(Element& element, const UpdateReason& reason) {
   const Control& c = element.control();
-  if (reason.kind == UpdateReason::Kind::Inherited && (reason.facts & kThemeFact)) cache_.clear();
+  // A new theme may change every colour: every shape is decoded again.
+  const bool themeChanged = reason.kind == UpdateReason::Kind::Inherited && (reason.facts & kThemeFact);
   const CanvasViewModel vm = CanvasViewModel::fromState(element.services().state(), element.controlPtr());
   const ColorRoles* theme = &element.theme().colorScheme;
   const TextStyle body = defaultTextStyle(element.theme());
-  // Shapes whose controls are unchanged keep their decoded entry; a failure leaves the last
-  // drawing and the cache as they were (the error box shows instead).
-  std::unordered_map<const Control*, CanvasEntryPtr> cache;
-  cache.reserve(vm.shapes.size());
+  // Shapes whose controls are unchanged keep their decoded entry: looked for at the same place
+  // first, then (after an insertion, a removal or a move) by control. A failure leaves the last
+  // drawing as it was (the error box shows instead).
+  static const std::vector<CanvasEntryPtr> kNone;
+  const std::vector<CanvasEntryPtr>& previous = themeChanged ? kNone : item_->entries();
+  std::unordered_map<const Control*, CanvasEntryPtr> byControl;
+  auto reusable = [](const CanvasEntryPtr& entry, const ControlTreeViewModel& shape) {
+    return entry->source.control == shape.control && entry->source == shape;
+  };
   std::vector<CanvasEntryPtr> entries;
   entries.reserve(vm.shapes.size());
   decoded_ = 0;
-  for (const ControlTreeViewModel& shape : vm.shapes) {
-    CanvasEntryPtr entry;
-    if (auto it = cache_.find(shape.control.get()); it != cache_.end() && it->second->source == shape) {
-      entry = it->second;
-    } else {
-      entry = makeCanvasEntry(theme, body, shape);
-      ++decoded_;
+  for (size_t i = 0; i < vm.shapes.size(); ++i) {
+    const ControlTreeViewModel& shape = vm.shapes[i];
+    if (i < previous.size() && previous[i]->source.control->id == shape.control->id) {
+      // The same shape in its place, unchanged or changed.
+      if (reusable(previous[i], shape)) {
+        entries.push_back(previous[i]);
+        continue;
+      }
+    } else if (byControl.empty()) {
+      for (const CanvasEntryPtr& entry : previous) byControl.emplace(entry->source.control.get(), entry);
     }
-    cache.emplace(shape.control.get(), entry);
-    entries.push_back(std::move(entry));
+    if (auto it = byControl.find(shape.control.get()); it != byControl.end() && reusable(it->second, shape)) {
+      entries.push_back(it->second);
+      continue;
+    }
+    entries.push_back(makeCanvasEntry(theme, body, shape));
+    ++decoded_;
   }
-  cache_ = std::move(cache);
   item_->setRightToLeft(element.rightToLeft());
   item_->setEntries(std::move(entries));
   // The size is reported when the canvas is placed; turning "onResize" on reports the current one.

@@ -5,7 +5,6 @@
 // reports its size ("resize"), at most once per "resizeInterval" and always its last size.
 #include <QTimer>
 #include <memory>
-#include <unordered_map>
 
 #include "core/drawing/resize_throttle.h"
 #include "ui/controls/drawing/canvas_entry.h"
@@ -34,8 +33,6 @@ class CanvasControl : public ControlBehaviour {
   void reportSize(Element& element);
 
   CanvasItem* item_ = nullptr;
-  // The entries of the last update by their control, to reuse while a control stays the same.
-  std::unordered_map<const Control*, CanvasEntryPtr> cache_;
   int decoded_ = 0;
   ResizeThrottle throttle_;
   std::unique_ptr<QTimer> resizeTimer_;
