@@ -40,11 +40,6 @@ class CanvasLayout : public LayoutStrategy {
   std::function<void()> arranged_;
 };
 
-const Control* contentChild(const Control& canvas, const AppState& state) {
-  for (const auto& id : canvas.childIds)
-    if (const Control* child = state.control(id); child && child->name == "content" && child->isVisible()) return child;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -101,7 +96,16 @@ void CanvasControl::update(Element& element, const UpdateReason& reason) {
 }
 
 std::vector<std::string> CanvasControl::childIds(const Element& element, const AppState& state) const {
-  if (const Control* content = contentChild(element.control(), state)) return {content->id};
+  // A child's name never changes: the children named "content" are found again only when the
+  // canvas's own value (its child list) changes, not on every change to a shape.
+  if (contentFor_ != element.controlPtr()) {
+    contentFor_ = element.controlPtr();
+    contentIds_.clear();
+    for (const auto& id : element.control().childIds)
+      if (const Control* child = state.control(id); child && child->name == "content") contentIds_.push_back(id);
+  }
+  for (const auto& id : contentIds_)
+    if (const Control* child = state.control(id); child && child->name == "content" && child->isVisible()) return {id};
   return {};
 }
 

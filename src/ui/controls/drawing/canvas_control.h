@@ -34,6 +34,10 @@ class CanvasControl : public ControlBehaviour {
 
   CanvasItem* item_ = nullptr;
   int decoded_ = 0;
+  // The children named "content" of the canvas value `contentFor_` (held, so that its address
+  // is not taken by a later value while it is compared).
+  mutable ControlPtr contentFor_;
+  mutable std::vector<std::string> contentIds_;
   ResizeThrottle throttle_;
   std::unique_ptr<QTimer> resizeTimer_;
 };
