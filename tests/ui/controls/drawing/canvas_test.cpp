@@ -188,6 +188,12 @@ TEST_F(CanvasTest, ContentAboveTheDrawingAndHiddenShapesLeftOut) {
   EXPECT_EQ(element("k")->parent(), element("c"));
   update("c", {{"disabled", "true"}});
   EXPECT_TRUE(element("k")->isDisabled());
+  // Hidden, the content goes; shown again, it comes back.
+  update("k", {{"visible", "false"}});
+  EXPECT_EQ(element("k"), nullptr);
+  EXPECT_TRUE(near(at(grab(), {10, 10}), kRed));
+  update("k", {{"visible", "true"}});
+  EXPECT_NE(element("k"), nullptr);
 }
 
 TEST_F(CanvasTest, MissingRequiredValuesShowTheErrorBox) {
