@@ -45,6 +45,9 @@
 #include "core/decode/text_span.h"
 #include "core/decode/text_style_decoder.h"
 #include "core/decode/transform.h"
+#include "core/drawing/canvas_model.h"
+#include "core/drawing/dash.h"
+#include "core/drawing/paint.h"
 #include "core/json/json_value.h"
 #include "core/model/app_state.h"
 #include "core/model/control.h"
@@ -170,6 +173,15 @@ void decodeJson(const JsonValue& v) {
   call("edgeInsetsDirectionalFromJson", kShape, [&] { use(edgeInsetsDirectionalFromJson(v)); });
   call("gradientFromJSON", kShape, [&] {
     if (auto g = gradientFromJSON(roles, v)) use(g->effectiveStops());
+  });
+  call("paintFromJSON", kShape, [&] {
+    const Paint paint = paintFromJSON(roles, v);
+    if (paint.gradient) use(canvasGradientColorAt(*paint.gradient, {3, 4}).argb);
+  });
+  call("offsetFromJson", kShape, [&] { use(offsetFromJson(v)); });
+  call("pathFromElements", kShape, [&] {
+    const Path path = pathFromElements(v);
+    for (const auto& line : dashPath(path, {4, 2}).flatten()) use(polylineLength(line));
   });
   call("parseColors", kShape, [&] {
     const auto colors = parseColors(roles, v.get("colors"));
@@ -300,6 +312,26 @@ void decodeSpans(std::string_view text) {
   });
 }
 
+// A shape of each type on a canvas with the input in every shape property, drawn as far as the
+// core goes: its path dashed by its own pattern and flattened.
+void decodeCanvasShapes(std::string_view text) {
+  static const char* const kShapeNames[] = {
+      "x", "y", "x1", "y1", "x2", "y2", "radius", "width", "height", "startangle", "sweepangle", "usecenter",
+      "borderradius", "paint", "elements", "points", "pointmode", "path", "color", "elevation", "transparentoccluder",
+      "blendmode", "text", "style", "alignment", "textalign", "maxlines", "maxwidth", "ellipsis", "rotate"};
+  std::vector<AttrMap::Entry> attrs;
+  for (std::string_view name : kShapeNames) attrs.emplace_back(std::string(name), std::string(text));
+  for (const char* type : {"line", "circle", "arc", "oval", "rect", "path", "points", "shadow", "color", "fill", "text"}) {
+    const auto shape = std::make_shared<Control>("s", "c", type, std::nullopt, std::vector<std::string>{}, AttrMap(attrs));
+    call("decodeCanvasShape", kShape, [&] {
+      const auto decoded = decodeCanvasShape(&lightTheme().colorScheme, TextStyle{}, ControlTreeViewModel(shape, {}));
+      if (const auto* drawn = decoded ? std::get_if<PathShape>(&*decoded) : nullptr)
+        for (const auto& line : dashPath(drawn->path, drawn->paint.dashPattern.value_or(std::vector<double>{})).flatten())
+          use(polylineLength(line));
+    });
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -308,5 +340,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto json = tryParseJsonValue(text)) decodeJson(*json);
   decodeProperties(text);
   decodeSpans(text);
+  decodeCanvasShapes(text);
   return 0;
 }

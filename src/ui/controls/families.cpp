@@ -20,6 +20,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerSearchControls(registry);
   registerChartControls(registry);
   registerBarAndPieCharts(registry);
+  registerDrawingControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -34,6 +34,8 @@ void registerSearchControls(ControlRegistry& registry);
 void registerChartControls(ControlRegistry& registry);
 // The bar and pie charts.
 void registerBarAndPieCharts(ControlRegistry& registry);
+// The canvas.
+void registerDrawingControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);

@@ -55,6 +55,7 @@ std::vector<Row> overlaysRows();
 std::vector<Row> searchRows();
 std::vector<Row> chartsRows();
 std::vector<Row> barPieRows();
+std::vector<Row> drawingRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -28,7 +28,8 @@ std::vector<contract::Row> allRows() {
                       contract::gesturesRows, contract::semanticsRows, contract::toggleRows, contract::buttonsRows,
                       contract::textInputRows, contract::wrapperRows, contract::scaffoldRows, contract::tileRows,
                       contract::dragDropRows, contract::listsRows, contract::menusRows,
-                      contract::overlaysRows, contract::searchRows, contract::chartsRows, contract::barPieRows})
+                      contract::overlaysRows, contract::searchRows, contract::chartsRows, contract::barPieRows,
+                      contract::drawingRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
