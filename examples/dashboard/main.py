@@ -42,7 +42,7 @@ def line_chart(status: Text) -> tuple[LineChart, list[LineChartData]]:
                                                            end=Alignment(0, 1)))
     memory = LineChartData([LineChartDataPoint(t, signal(t, 2) * 0.6) for t in range(WINDOW)], color="#E53935",
                            stroke_width=2, dash_pattern=[6, 4], selected_point=ChartCircleDot(radius=6))
-    chart = LineChart([cpu, memory], min_y=0, max_y=100, height=260,
+    chart = LineChart([cpu, memory], min_y=0, max_y=100, height=240,
                       left_axis=ChartAxis(Text("Load %", size=12), labels_size=36, labels_interval=25),
                       bottom_axis=ChartAxis(Text("Seconds", size=12), labels_interval=10),
                       horizontal_grid_lines=ChartGridLines(color="outlineVariant", width=1, dash_pattern=[4, 4]),
@@ -65,13 +65,13 @@ def bar_chart(status: Text) -> BarChart:
         last_week = random.randint(40, 100)
         groups.append(BarChartGroup([
             BarChartRod([BarChartRodStackItem(0, ok, "#43A047"), BarChartRodStackItem(ok, ok + failed, "#E53935")],
-                        to_y=ok + failed, width=14, border_radius=4, tooltip=f"{day}: {ok} ok, {failed} failed"),
-            BarChartRod(to_y=last_week, width=14, color="#90A4AE", border_radius=4, bg_to_y=110,
+                        to_y=ok + failed, width=12, border_radius=3, tooltip=f"{day}: {ok} ok, {failed} failed"),
+            BarChartRod(to_y=last_week, width=12, color="#90A4AE", border_radius=3, bg_to_y=110,
                         bg_color="#1490A4AE", tooltip=f"{day} last week: {last_week}"),
-        ], x=x, bars_space=4))
+        ], x=x, bars_space=3))
     bottom = ChartAxis(labels=[ChartAxisLabel(x, Text(day, size=12)) for x, day in enumerate(DAYS)],
                        labels_interval=1)
-    chart = BarChart(groups, min_y=0, max_y=110, height=260, groups_space=12, bottom_axis=bottom,
+    chart = BarChart(groups, min_y=0, max_y=110, height=240, bottom_axis=bottom,
                      left_axis=ChartAxis(labels_size=32, labels_interval=25),
                      horizontal_grid_lines=ChartGridLines(color="outlineVariant", width=1, interval=25),
                      tooltip_bgcolor="inverseSurface")
@@ -95,7 +95,7 @@ def pie_chart(status: Text) -> tuple[PieChart, list[PieChartSection]]:
                                                 border=dorvo.Border.all(2, color), tooltip=name),
                                 badge_position=1.05)
                 for name, value, color, icon in SOURCES]
-    chart = PieChart(sections, center_space_radius=36, sections_space=2, height=260)
+    chart = PieChart(sections, center_space_radius=36, sections_space=2, height=240)
 
     def touched(e: PieChartEvent[PieChart]) -> None:
         hit = "nothing" if e.section_index is None else SOURCES[e.section_index][0]
@@ -120,8 +120,8 @@ async def main(page: dorvo.Page) -> None:
     pie, sections = pie_chart(status)
     page.add(Column([
         Text("Service dashboard", theme_style="headlineSmall"),
-        ResponsiveRow([card("Load", line, {"md": 12, "lg": 6}), card("Requests this week", bars, {"md": 6, "lg": 3}),
-                       card("Traffic sources", pie, {"md": 6, "lg": 3})], spacing=16, run_spacing=16),
+        ResponsiveRow([card("Load", line, {"md": 12, "xl": 6}), card("Requests this week", bars, {"md": 6, "xl": 3}),
+                       card("Traffic sources", pie, {"md": 6, "xl": 3})], spacing=16, run_spacing=16),
         status,
     ], spacing=16))
     if os.environ.get("DASH_STATIC"):

@@ -14,7 +14,7 @@ from dataclasses import dataclass
 import dorvo
 from dorvo import (
     Alignment, Arc, BlendMode, Canvas, CanvasResizeEvent, CanvasText, Circle, ClosePath, ColorFill, Column,
-    Container, CubicTo, DragStartEvent, DragUpdateEvent, GestureDetector, IconButton, Line, LineTo, MoveTo, Oval,
+    Container, CubicTo, DragStartEvent, DragUpdateEvent, Fill, GestureDetector, IconButton, Line, LineTo, MoveTo, Oval,
     Paint, PaintingStyle, PaintLinearGradient, PaintRadialGradient, PaintSweepGradient, Path, PathOval, Points,
     PointMode, Rect, Row, Shadow, Slider, StrokeCap, StrokeJoin, Switch, Text, TextStyle, ThemeMode,
 )
@@ -31,6 +31,7 @@ class Brush:
 
 def picture() -> list[dorvo.Control]:
     """A small landscape showing the kinds of shapes a canvas draws."""
+    sky = Fill(Paint(gradient=PaintLinearGradient((0, 0), (0, 300), ["#81D4FA", "#E1F5FE"])))
     sun = Circle(520, 80, 44, paint=Paint(gradient=PaintRadialGradient((520, 80), 44, ["#FFF59D", "#FF9800"])))
     hills = Path([MoveTo(0, 300), CubicTo(120, 200, 220, 320, 360, 250), CubicTo(460, 200, 560, 260, 640, 230),
                   LineTo(640, 360), LineTo(0, 360), ClosePath()],
@@ -46,15 +47,16 @@ def picture() -> list[dorvo.Control]:
     rainbow = Arc(250, 40, 200, 160, start_angle=math.pi, sweep_angle=math.pi,
                   paint=Paint(color="#7E57C2", style=PaintingStyle.STROKE, stroke_width=6))
     path_dash = Line(20, 340, 620, 340, paint=Paint(color="#5D4037", stroke_width=3, stroke_dash_pattern=[14, 8]))
-    birds = Points([(300, 60), (312, 52), (324, 60), (340, 70), (352, 62), (364, 70)], point_mode=PointMode.LINES,
+    birds = Points([(300, 60), (310, 52), (310, 52), (320, 60), (336, 74), (344, 68), (344, 68), (352, 74)],
+                   point_mode=PointMode.LINES,
                    paint=Paint(color="#37474F", stroke_width=2, stroke_cap=StrokeCap.ROUND))
     pond = Oval(430, 290, 120, 36, paint=Paint(color="#4FC3F7"))
     title = CanvasText(320, 24, "Draw here", alignment=Alignment(0, 0),
                        style=TextStyle(size=20, weight="bold", color="#263238"))
     sign = CanvasText(600, 200, "paint", rotate=-0.35, alignment=Alignment(0, 0),
                       style=TextStyle(size=14, italic=True, color="#4E342E"))
-    evening = ColorFill("#FFE0B2", blend_mode=BlendMode.MULTIPLY)
-    return [hills, house_shadow, house, roof, door, sun, wheel, rainbow, path_dash, birds, pond, evening, title, sign]
+    evening = ColorFill("#FFF3E0", blend_mode=BlendMode.MULTIPLY)  # a warm light over all of it
+    return [sky, hills, house_shadow, house, roof, door, sun, wheel, rainbow, path_dash, birds, pond, evening, title, sign]
 
 
 def main(page: dorvo.Page) -> None:
@@ -107,7 +109,7 @@ def main(page: dorvo.Page) -> None:
     def pick(color: str) -> None:
         brush.color = color
         for swatch in swatches:
-            swatch.border = dorvo.Border.all(3, "primary") if swatch.data == color else None
+            swatch.border = dorvo.Border.all(3, "primary") if swatch.data == color else dorvo.Border.all(1, "outline")
         page.update()
 
     def picker(color: str) -> "dorvo.EventHandler[dorvo.ControlEvent[Container]]":
@@ -133,7 +135,7 @@ def main(page: dorvo.Page) -> None:
     page.add(Column([tools,
                      Container(sheet, expand=True, bgcolor="#FFFFFF", border_radius=12,
                                border=dorvo.Border.all(1, "outlineVariant"), clip_behavior=dorvo.ClipBehavior.HARD_EDGE),
-                     status], expand=True, spacing=12))
+                     status], expand=True, spacing=12, horizontal_alignment=dorvo.CrossAxisAlignment.STRETCH))
     pick(brush.color)
 
 

@@ -36,9 +36,20 @@ void ChartLayout::arrange(ControlHost& host, const BoxConstraints&, QSizeF size)
     if (titles) placeTitle(hostOf(axis->title), side, frame_.titleAreas[size_t(side)]);
     if (axis->showLabels)
       for (const auto& [value, content] : axis->labels)
-        placeLabel(hostOf(content), side, value, frame_.labelAreas[size_t(side)]);
+        if (onInterval(*axis, side, value)) placeLabel(hostOf(content), side, value, frame_.labelAreas[size_t(side)]);
   }
   if (arranged_) arranged_(frame_, size);
+}
+
+// Labels of a value axis with an explicit interval show only at the values that interval reaches
+// (a label control off it stays hidden, as a thinned number would); without one, every label
+// control inside the range shows.
+bool ChartLayout::onInterval(const ChartAxisViewModel& axis, ChartSide side, double value) const {
+  const bool valueAxis = !isHorizontalSide(side) || !xPosition_;
+  if (!valueAxis || !axis.labelsInterval || !(*axis.labelsInterval > 0)) return true;
+  const double origin = isHorizontalSide(side) ? baselines_.x : baselines_.y;
+  const double steps = (value - origin) / *axis.labelsInterval;
+  return std::abs(steps - std::round(steps)) < 1e-6;
 }
 
 void ChartLayout::placeTitle(ControlHost* title, ChartSide side, const Rect& area) {

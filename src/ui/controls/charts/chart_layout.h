@@ -3,7 +3,8 @@
 // height it is given, but at most kUnboundedChartHeight when the height is unbounded (in a
 // scrolling column). The plot sits inside the axis areas (ChartFrame); the axis titles are centred
 // beside their sides (turned for the left and right sides), and each label control is centred on its
-// value along its side (hidden outside the shown range). The content (the chart's drawing layers)
+// value along its side (hidden outside the shown range, and — on a value axis with a
+// "labelsInterval" — off that interval). The content (the chart's drawing layers)
 // covers the whole chart.
 #include <QSizeF>
 #include <functional>
@@ -30,6 +31,8 @@ class ChartLayout : public LayoutStrategy {
 
   void setAxes(const ChartAxes& axes) { axes_ = axes; }
   void setBounds(const ChartBounds& bounds) { bounds_ = bounds; }
+  // Where the label intervals of the value axes start counting ("baselinex", "baseliney").
+  void setBaselines(const ChartBaselines& baselines) { baselines_ = baselines; }
   // Where a value of the top and bottom axes lies across the plot, when not along the x range (a
   // bar chart puts the label of a group's "x" under that group); NaN: nowhere.
   using XPosition = std::function<double(const Rect& plot, double value)>;
@@ -43,12 +46,14 @@ class ChartLayout : public LayoutStrategy {
   const ChartFrame& frame() const { return frame_; }
 
  private:
+  bool onInterval(const ChartAxisViewModel& axis, ChartSide side, double value) const;
   void placeTitle(ControlHost* title, ChartSide side, const Rect& area);
   void placeLabel(ControlHost* label, ChartSide side, double value, const Rect& area);
 
   Arranged arranged_;
   ChartAxes axes_;
   ChartBounds bounds_;
+  ChartBaselines baselines_;
   XPosition xPosition_;
   ChartFrame frame_;
   std::unordered_map<std::string, ControlHost*> hosts_;

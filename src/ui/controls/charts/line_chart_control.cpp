@@ -74,6 +74,7 @@ std::unique_ptr<LayoutStrategy> LineChartControl::createLayout(Element&) {
   if (vm_) {
     layout_->setAxes(vm_->axes);
     layout_->setBounds(shownBounds_);
+    layout_->setBaselines({data_.baselineX.value_or(0), data_.baselineY.value_or(0)});
   }
   return layout;
 }
@@ -114,6 +115,7 @@ void LineChartControl::rebuild(LineChartData next, bool animate) {
   fromBounds_ = shownBounds_;
   data_ = std::move(next);
   bounds_ = lineChartBounds(data_);
+  if (layout_) layout_->setBaselines({data_.baselineX.value_or(0), data_.baselineY.value_or(0)});
   // Touched indexes may no longer exist.
   std::erase_if(touched_, [this](const LineChartEventSpot& s) {
     return s.barIndex >= int(data_.series.size()) || s.spotIndex >= int(data_.series[s.barIndex].points.size());

@@ -182,6 +182,8 @@ TEST_F(BarChartTest, AStackItemWithoutFromYShowsTheErrorBox) {
   ASSERT_TRUE(element("bar")->hasFailed());
   EXPECT_EQ(skin("bar")->property("message").toString().toStdString(), "Error displaying barchart");
   EXPECT_EQ(skin("bar")->property("details").toString().toStdString(), "A stack item needs \"fromY\".");
+  update("s0", {{"fromy", "0"}});  // mended: the chart comes back
+  EXPECT_FALSE(element("bar")->hasFailed());
 }
 
 }  // namespace

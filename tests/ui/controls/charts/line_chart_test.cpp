@@ -79,6 +79,14 @@ TEST_F(LineChartTest, BottomLabelsSitUnderTheirValuesAndNothingElseIsPlaced) {
   update("c", {{"maxx", "2.5"}});
   EXPECT_FALSE(host("l3t")->isVisible());
   EXPECT_TRUE(host("l2t")->isVisible());
+  // An explicit interval thins them: only labels on it (counted from "baselinex") show.
+  update("c", {{"maxx", "4"}});
+  update("b", {{"labelsinterval", "2"}});
+  EXPECT_TRUE(host("l2t")->isVisible());
+  EXPECT_FALSE(host("l1t")->isVisible() || host("l3t")->isVisible());
+  update("c", {{"baselinex", "1"}});
+  EXPECT_TRUE(host("l1t")->isVisible() && host("l3t")->isVisible());
+  EXPECT_FALSE(host("l2t")->isVisible());
 }
 
 TEST_F(LineChartTest, TitlesShowOnlyWhileSomeSideShowsLabels) {
