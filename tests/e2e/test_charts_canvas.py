@@ -7,7 +7,7 @@ import json
 import subprocess
 import time
 
-from conftest import APP_LOG, lines, pack, wait_for, window_geometry, window_titled, xdotool
+from conftest import APP_LOG, atspi_probe, lines, pack, wait_for, window_geometry, window_titled, xdotool
 
 APP = APP_LOG + '''
 import json
@@ -19,17 +19,19 @@ from dorvo import (Canvas, Circle, Column, GestureDetector, LineChart, LineChart
 def main(page):
     page.title = "Charts and canvas end to end"
     page.padding = 0
-    canvas = Canvas([Circle(100, 75, 40, paint=Paint(color="red"))], width=200, height=150,
+    canvas = Canvas([Circle(100, 75, 40, paint=Paint(color="red"))], width=200, height=150, tooltip="Sketch",
                     on_resize=lambda e: log(f"resize {e.width:.0f} {e.height:.0f}"))
     sheet = GestureDetector(canvas, on_pan_start=lambda e: log("pan_start"), on_pan_end=lambda e: log("pan_end"))
     line = LineChart([LineChartData([LineChartDataPoint(x, y) for x, y in ((0, 1), (1, 3), (2, 2))])],
-                     min_x=0, max_x=2, min_y=0, max_y=4, width=300, height=200,
+                     min_x=0, max_x=2, min_y=0, max_y=4, width=300, height=200, tooltip="Load",
                      on_chart_event=lambda e: log("line " + json.dumps({"type": e.type,
                                                   "spots": [[s.series_index, s.spot_index] for s in e.spots]})))
     pie = PieChart([PieChartSection(1, color="red", radius=80), PieChartSection(1, color="blue", radius=80)],
                    center_space_radius=0, sections_space=0, start_degree_offset=0, width=200, height=200,
+                   tooltip="Shares",
                    on_chart_event=lambda e: log(f"pie {e.type} {e.section_index}"))
-    page.add(Column([sheet, Row([line, pie], spacing=0, vertical_alignment="start")], spacing=0))
+    page.add(Column([sheet, Row([line, pie], spacing=0, vertical_alignment="start"),
+                     dorvo.ElevatedButton("Press me")], spacing=0))
     log("main")
 
 
@@ -86,3 +88,11 @@ def test_canvas_reports_its_size_and_charts_report_touches(dorvo_bin, client_env
     finally:
         proc.kill()
         proc.wait()
+
+
+def test_assistive_technology_sees_the_charts_and_the_canvas_by_name(dorvo_bin, client_env, tmp_path):
+    client_env["E2E_LOG"] = str(tmp_path / "probe.log")
+    assets = pack(APP, tmp_path)
+    report = atspi_probe(client_env, dorvo_bin, assets, "Charts and canvas end to end")
+    nodes = {(node["role"], node["name"]) for node in report["tree"]}
+    assert {("chart", "Load"), ("chart", "Shares"), ("canvas", "Sketch")} <= nodes, report["tree"]

@@ -258,9 +258,10 @@ TEST_F(ElementTreeTest, TooltipShowsAfterHoveringAndGoesWithTheProperty) {
         R"({"i":"r","p":"v","t":"row","wrap":"true","c":["t"]})",
         R"({"i":"t","p":"r","t":"container","onclick":"true","onhover":"true","tooltip":"Hint","c":["x"]})",
         R"({"i":"x","p":"t","t":"text","n":"content","value":"hover me"})"});
-  QQuickItem* area = nullptr;
-  for (QQuickItem* item : host("t")->childItems())
-    if (item->property("hovered").isValid()) area = item;
+  // The watcher hangs on the control's host without covering what is inside it.
+  QObject* area = nullptr;
+  for (QObject* child : host("t")->children())
+    if (child->property("hovered").isValid()) area = child;
   ASSERT_NE(area, nullptr);
   QTest::mouseMove(&window, QPoint(390, 290));
   QTest::qWait(20);
@@ -279,7 +280,7 @@ TEST_F(ElementTreeTest, TooltipShowsAfterHoveringAndGoesWithTheProperty) {
   // Removing the tooltip removes the watcher.
   update("t", {{"tooltip", ""}});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  for (QQuickItem* item : host("t")->childItems()) EXPECT_FALSE(item->property("hovered").isValid());
+  for (QObject* child : host("t")->children()) EXPECT_FALSE(child->property("hovered").isValid());
 }
 
 }  // namespace

@@ -1,28 +1,32 @@
 #pragma once
-// HoverWatcher: follows the pointer over its parent item without taking hover from the items
-// inside or under it (every hover event is passed on). Item hover events reach it from every
-// pointing device the window knows.
-#include <QQuickItem>
+// HoverWatcher: follows the pointer over an item without taking hover from the items inside it.
+// The item itself is made to accept hover: an item hears hover entering and leaving whenever the
+// pointer is over it or over any of its descendants that take hover (a chart's touch layer, a
+// button), so nothing inside loses its hover to the watcher. (An overlay item on top would stop
+// the hover from reaching the items under it.)
+#include <QObject>
+
+class QQuickItem;
 
 namespace dorvo {
 
-class HoverWatcher : public QQuickItem {
+class HoverWatcher : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
  public:
-  explicit HoverWatcher(QQuickItem* parent);
+  explicit HoverWatcher(QQuickItem* item);
+  ~HoverWatcher() override;
   bool isHovered() const { return hovered_; }
  Q_SIGNALS:
   void hoveredChanged();
 
  protected:
-  void hoverEnterEvent(QHoverEvent* event) override;
-  void hoverLeaveEvent(QHoverEvent* event) override;
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setHovered(bool hovered);
-  void fillParent();
+  QQuickItem* item_;
+  bool accepted_;  // whether the item took hover before
   bool hovered_ = false;
 };
 
