@@ -1,6 +1,5 @@
 #include "ui/controls/charts/bar_chart_control.h"
 
-#include <QQmlEngine>
 #include <cmath>
 #include <limits>
 
@@ -9,44 +8,14 @@
 #include "ui/element/element.h"
 
 namespace dorvo {
-namespace {
-
-constexpr int kFrameMs = 16;
-
-template <class Item>
-Item* makeItem(QQuickItem* parent) {
-  auto* item = new Item(parent);
-  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  return item;
-}
-
-// Feedback stays while the pointer is over the chart; it goes when the pointer leaves or the
-// touch is taken away.
-bool clearsFeedback(ChartTouchKind kind) {
-  return kind == ChartTouchKind::PointerExit || kind == ChartTouchKind::TapCancel ||
-         kind == ChartTouchKind::PanCancel;
-}
-
-}  // namespace
 
 BarChartControl::~BarChartControl() {
-  if (plot_) plot_->setPainter({});
-  if (touch_) {
-    touch_->setPainter({});
-    touch_->pointer().setSink({});
-  }
+  forgetChartLayers(plot_, touch_);
 }
 
 void BarChartControl::mount(Element& element) {
   element_ = &element;
-  layers_ = makeItem<QQuickItem>(nullptr);
-  plot_ = makeItem<ChartLayer>(layers_);
-  touch_ = makeItem<ChartTouchLayer>(layers_);
-  for (QQuickItem* layer : {static_cast<QQuickItem*>(plot_), static_cast<QQuickItem*>(touch_)}) {
-    QObject::connect(layers_, &QQuickItem::widthChanged, layer, [layer, this] { layer->setWidth(layers_->width()); });
-    QObject::connect(layers_, &QQuickItem::heightChanged, layer,
-                     [layer, this] { layer->setHeight(layers_->height()); });
-  }
+  layers_ = makeChartLayers(plot_, touch_);
   plot_->setPainter([this](QPainter& painter) {
     if (vm_) paintBarChartPlot(painter, scene());
   });
@@ -56,7 +25,7 @@ void BarChartControl::mount(Element& element) {
   touch_->pointer().setSink(element.guard([this, &element](ChartTouchKind kind, std::optional<QPointF> at) {
     onTouch(element, kind, at);
   }));
-  frames_.setInterval(kFrameMs);
+  frames_.setInterval(kChartFrameMs);
   QObject::connect(&frames_, &QTimer::timeout, [this] { tick(); });
   element.host()->setContent(layers_);
 }
@@ -164,7 +133,7 @@ void BarChartControl::onTouch(const Element& element, ChartTouchKind kind, std::
   BarHit hit;
   if (at) hit = hitTestBars(geometry_, {at->x(), at->y()});
   std::optional<BarRodRef> feedback;
-  if (hit.group && !clearsFeedback(kind)) feedback = BarRodRef{*hit.group, *hit.rod};
+  if (hit.group && !clearsChartFeedback(kind)) feedback = BarRodRef{*hit.group, *hit.rod};
   if (feedback != touched_) {
     touched_ = feedback;
     if (touch_) touch_->update();

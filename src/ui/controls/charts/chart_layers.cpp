@@ -3,6 +3,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQmlEngine>
 
 namespace dorvo {
 
@@ -33,5 +34,35 @@ void ChartTouchLayer::mousePressEvent(QMouseEvent* event) {
 void ChartTouchLayer::mouseMoveEvent(QMouseEvent* event) { pointer_.move(event->position()); }
 void ChartTouchLayer::mouseReleaseEvent(QMouseEvent* event) { pointer_.release(event->position()); }
 void ChartTouchLayer::mouseUngrabEvent() { pointer_.cancel(); }
+
+namespace {
+
+template <class Item>
+Item* makeItem(QQuickItem* parent) {
+  auto* item = new Item(parent);
+  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+  return item;
+}
+
+}  // namespace
+
+QQuickItem* makeChartLayers(QPointer<ChartLayer>& plot, QPointer<ChartTouchLayer>& touch) {
+  QQuickItem* layers = makeItem<QQuickItem>(nullptr);
+  plot = makeItem<ChartLayer>(layers);
+  touch = makeItem<ChartTouchLayer>(layers);
+  for (QQuickItem* layer : {static_cast<QQuickItem*>(plot), static_cast<QQuickItem*>(touch)}) {
+    QObject::connect(layers, &QQuickItem::widthChanged, layer, [layer, layers] { layer->setWidth(layers->width()); });
+    QObject::connect(layers, &QQuickItem::heightChanged, layer, [layer, layers] { layer->setHeight(layers->height()); });
+  }
+  return layers;
+}
+
+void forgetChartLayers(ChartLayer* plot, ChartTouchLayer* touch) {
+  if (plot) plot->setPainter({});
+  if (touch) {
+    touch->setPainter({});
+    touch->pointer().setSink({});
+  }
+}
 
 }  // namespace dorvo

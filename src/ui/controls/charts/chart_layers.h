@@ -2,6 +2,7 @@
 // The drawing layers of a chart. The plot layer draws what changes only with the data (and during
 // a transition); the touch layer above it draws the pointer feedback (indicators, tooltips) and
 // takes the pointer, so that hovering repaints only the feedback, never the whole plot.
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <functional>
 
@@ -44,5 +45,21 @@ class ChartTouchLayer : public ChartLayer {
  private:
   ChartPointer pointer_;
 };
+
+// A chart's content item holding a plot layer and a touch layer above it, both kept at its size.
+// The items belong to the element's host and may outlive the behaviour: `forgetChartLayers` tells
+// them to drop the painters and the pointer sink that point into it.
+QQuickItem* makeChartLayers(QPointer<ChartLayer>& plot, QPointer<ChartTouchLayer>& touch);
+void forgetChartLayers(ChartLayer* plot, ChartTouchLayer* touch);
+
+// The interval of a chart's transition frames.
+inline constexpr int kChartFrameMs = 16;
+
+// Feedback stays while the pointer is over the chart; it goes when the pointer leaves or the touch
+// is taken away.
+inline bool clearsChartFeedback(ChartTouchKind kind) {
+  return kind == ChartTouchKind::PointerExit || kind == ChartTouchKind::TapCancel ||
+         kind == ChartTouchKind::PanCancel;
+}
 
 }  // namespace dorvo

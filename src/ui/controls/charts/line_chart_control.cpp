@@ -1,6 +1,5 @@
 #include "ui/controls/charts/line_chart_control.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 #include <cmath>
 
@@ -10,44 +9,14 @@
 #include "ui/element/element.h"
 
 namespace dorvo {
-namespace {
-
-constexpr int kFrameMs = 16;
-
-template <class Item>
-Item* makeItem(QQuickItem* parent) {
-  auto* item = new Item(parent);
-  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  return item;
-}
-
-// Feedback stays while the pointer is over the chart; it goes when the pointer leaves or the
-// touch is taken away.
-bool clearsFeedback(ChartTouchKind kind) {
-  return kind == ChartTouchKind::PointerExit || kind == ChartTouchKind::TapCancel ||
-         kind == ChartTouchKind::PanCancel;
-}
-
-}  // namespace
 
 LineChartControl::~LineChartControl() {
-  if (plot_) plot_->setPainter({});
-  if (touch_) {
-    touch_->setPainter({});
-    touch_->pointer().setSink({});
-  }
+  forgetChartLayers(plot_, touch_);
 }
 
 void LineChartControl::mount(Element& element) {
   element_ = &element;
-  layers_ = makeItem<QQuickItem>(nullptr);
-  plot_ = makeItem<ChartLayer>(layers_);
-  touch_ = makeItem<ChartTouchLayer>(layers_);
-  for (QQuickItem* layer : {static_cast<QQuickItem*>(plot_), static_cast<QQuickItem*>(touch_)}) {
-    QObject::connect(layers_, &QQuickItem::widthChanged, layer, [layer, this] { layer->setWidth(layers_->width()); });
-    QObject::connect(layers_, &QQuickItem::heightChanged, layer,
-                     [layer, this] { layer->setHeight(layers_->height()); });
-  }
+  layers_ = makeChartLayers(plot_, touch_);
   plot_->setPainter([this](QPainter& painter) {
     if (vm_) paintLineChartPlot(painter, {&shown_, shownBounds_, frame_, &vm_->axes, &element_->theme()});
   });
@@ -57,7 +26,7 @@ void LineChartControl::mount(Element& element) {
   touch_->pointer().setSink(element.guard([this, &element](ChartTouchKind kind, std::optional<QPointF> at) {
     onTouch(element, kind, at);
   }));
-  frames_.setInterval(kFrameMs);
+  frames_.setInterval(kChartFrameMs);
   QObject::connect(&frames_, &QTimer::timeout, [this] { tick(); });
   element.host()->setContent(layers_);
 }
@@ -177,7 +146,7 @@ void LineChartControl::onTouch(const Element& element, ChartTouchKind kind, std:
   if (!data_.interactive) return;
   std::vector<LineChartEventSpot> spots;
   if (at) spots = touchedSpots(data_, bounds_, frame_.plot, at->x());
-  const std::vector<LineChartEventSpot> feedback = clearsFeedback(kind) ? std::vector<LineChartEventSpot>{} : spots;
+  const std::vector<LineChartEventSpot> feedback = clearsChartFeedback(kind) ? std::vector<LineChartEventSpot>{} : spots;
   if (feedback != touched_) {
     // Only the columns of the old and the new feedback are painted again.
     const QRectF before = feedbackArea();

@@ -1,6 +1,5 @@
 #include "ui/controls/charts/pie_chart_control.h"
 
-#include <QQmlEngine>
 
 #include "core/log.h"
 #include "ui/controls/charts/chart_layout.h"
@@ -51,39 +50,18 @@ class PieChartLayout : public LayoutStrategy {
   PieChartControl& control_;
 };
 
-namespace {
-
-constexpr int kFrameMs = 16;
-
-template <class Item>
-Item* makeItem(QQuickItem* parent) {
-  auto* item = new Item(parent);
-  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-  return item;
-}
-
-}  // namespace
-
 PieChartControl::~PieChartControl() {
-  if (plot_) plot_->setPainter({});
-  if (touch_) touch_->pointer().setSink({});
+  forgetChartLayers(plot_, touch_);
 }
 
 void PieChartControl::mount(Element& element) {
   element_ = &element;
-  layers_ = makeItem<QQuickItem>(nullptr);
-  plot_ = makeItem<ChartLayer>(layers_);
-  touch_ = makeItem<ChartTouchLayer>(layers_);  // pie touches are always on; it draws nothing
-  for (QQuickItem* layer : {static_cast<QQuickItem*>(plot_), static_cast<QQuickItem*>(touch_)}) {
-    QObject::connect(layers_, &QQuickItem::widthChanged, layer, [layer, this] { layer->setWidth(layers_->width()); });
-    QObject::connect(layers_, &QQuickItem::heightChanged, layer,
-                     [layer, this] { layer->setHeight(layers_->height()); });
-  }
+  layers_ = makeChartLayers(plot_, touch_);
   plot_->setPainter([this](QPainter& painter) { paintPieChart(painter, shown_, geometry_); });
   touch_->pointer().setSink(element.guard([this, &element](ChartTouchKind kind, std::optional<QPointF> at) {
     onTouch(element, kind, at);
   }));
-  frames_.setInterval(kFrameMs);
+  frames_.setInterval(kChartFrameMs);
   QObject::connect(&frames_, &QTimer::timeout, [this] { tick(); });
   element.host()->setContent(layers_);
 }
