@@ -15,10 +15,14 @@ PACKAGES=(
   libsimdjson-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   # host
   libarchive-dev libpython3.11-dev python3 python3-certifi
+  # Markdown parsing
+  libmd4c-dev
   # Qt 6 Quick and friends
   qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-svg-dev qt6-websockets-dev
   qt6-charts-dev qt6-5compat-dev qt6-qpa-plugins qt6-tools-dev-tools libqt6opengl6-dev
   qt6-shadertools-dev qt6-shader-baker
+  # file dialogs (Qt Quick Dialogs, and the desktop's own dialogs through the GTK or portal theme); accelerometer
+  qml6-module-qtquick-dialogs qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6-sensors-dev
   qt6-declarative-dev-tools qml6-module-qtqml
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-layouts
@@ -57,6 +61,7 @@ if ((${#missing[@]})); then
 fi
 
 if [ -f scripts/fetch-icon-fonts.sh ]; then bash scripts/fetch-icon-fonts.sh; fi
+if [ -f scripts/fetch-highlighter.sh ]; then bash scripts/fetch-highlighter.sh; fi
 if [ -f scripts/fetch-test-packages.sh ]; then bash scripts/fetch-test-packages.sh; fi
 
 [ "${1:-}" = "--no-build" ] && exit 0

@@ -1,0 +1,21 @@
+#pragma once
+// The result of highlighting a text: runs of the source, each with the classes of the highlight
+// nodes around it, outermost first. Offsets count UTF-16 code units of the source text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/highlight/code_theme.h"
+
+namespace dorvo {
+
+struct HighlightRun {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  std::vector<std::string> classes;
+};
+
+// The style of a run: the styles of its classes merged from the outermost to the innermost.
+CodeStyle styleOfRun(const CodeTheme& theme, const HighlightRun& run);
+
+}  // namespace dorvo
