@@ -46,6 +46,8 @@ from .drawing import (
 from .events import (
     BarChartEvent, CanvasResizeEvent, LineChartEvent, LineChartEventSpot, PieChartEvent,
 )
+from .events import FilePickerFile, FilePickerResultEvent, FilePickerUploadEvent
+from .values import FilePickerFileType, FilePickerUploadFile, MarkdownExtensionSet
 
 __all__ = [
     "AppServer", "ClientStorage", "Control", "ControlEvent", "Event", "EventHandler",
@@ -73,5 +75,7 @@ __all__ = [
     "PathElement", "PathOval", "PathRect", "PointMode", "StrokeCap", "StrokeJoin", "SubPath",
     "TileMode",
     "BarChartEvent", "CanvasResizeEvent", "LineChartEvent", "LineChartEventSpot", "PieChartEvent",
+    "FilePickerFile", "FilePickerResultEvent", "FilePickerUploadEvent", "FilePickerFileType",
+    "FilePickerUploadFile", "MarkdownExtensionSet",
     *_controls,
 ]

@@ -56,6 +56,12 @@ from .drawing import BlendMode, Paint, PathElement, Point, PointMode  # noqa: E4
 from .events import BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent  # noqa: E402
 _drawing = (ChartDot, ChartGridLines, ChartLineStyle, BlendMode, Paint, PathElement, Point, PointMode,
             BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent)
+# Services and Markdown.
+from .events import FilePickerResultEvent, FilePickerUploadEvent  # noqa: E402
+from .services import FilePickerActions, HapticFeedbackActions, SemanticsServiceActions  # noqa: E402
+from .values import FilePickerFileType, MarkdownExtensionSet  # noqa: E402
+_services = (FilePickerResultEvent, FilePickerUploadEvent, FilePickerActions, HapticFeedbackActions,
+             SemanticsServiceActions, FilePickerFileType, MarkdownExtensionSet)
 
 
 class _BaseControl(TypedControl):
@@ -729,6 +735,65 @@ class Image(_LayoutControl):
         semantics_label: str | None = None,
         border_radius: float | BorderRadius | None = None,
         on_animation_end: EventHandler[ControlEvent[Image]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class Markdown(_LayoutControl):
+    """Markdown text, with fenced code blocks coloured by `code_theme` ("github", "atom-one-dark", …); a click on a link sends "tap_link" with its address and, with `auto_follow_links`, opens it. (type "markdown")"""
+
+    _TYPE = "markdown"
+
+    value: Prop[str] = Prop(str, '')
+    extension_set: Prop[MarkdownExtensionSet | str | None] = Prop((MarkdownExtensionSet, str))
+    code_theme: Prop[str | None] = Prop(str)
+    code_style: Prop[TextStyle | None] = Prop(TextStyle)
+    selectable: Prop[bool | None] = Prop(bool)
+    auto_follow_links: Prop[bool | None] = Prop(bool)
+    auto_follow_links_target: Prop[str | None] = Prop(str)
+    on_tap_link: On[ControlEvent[Markdown]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        value: str = '',
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        expand: int | bool | None = None,
+        expand_loose: bool | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        opacity: float | None = None,
+        tooltip: str | None = None,
+        rtl: bool | None = None,
+        adaptive: bool | None = None,
+        col: int | dict[str, int] | None = None,
+        aspect_ratio: float | None = None,
+        rotate: float | Rotate | None = None,
+        scale: float | Scale | None = None,
+        offset: Offset | None = None,
+        animate_opacity: int | bool | Animation | None = None,
+        animate_size: int | bool | Animation | None = None,
+        animate_position: int | bool | Animation | None = None,
+        animate_rotation: int | bool | Animation | None = None,
+        animate_scale: int | bool | Animation | None = None,
+        animate_offset: int | bool | Animation | None = None,
+        extension_set: MarkdownExtensionSet | str | None = None,
+        code_theme: str | None = None,
+        code_style: TextStyle | None = None,
+        selectable: bool | None = None,
+        auto_follow_links: bool | None = None,
+        auto_follow_links_target: str | None = None,
+        on_animation_end: EventHandler[ControlEvent[Markdown]] | None = None,
+        on_tap_link: EventHandler[ControlEvent[Markdown]] | None = None,
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)
@@ -2675,8 +2740,8 @@ class Semantics(_LayoutControl):
         self._init(locals())
 
 
-class SemanticsService(_BaseControl):
-    """Shows nothing; its methods speak to assistive technologies: "announce_message" (message, assertiveness, rtl), "announce_tooltip". (type "semanticsservice")"""
+class SemanticsService(SemanticsServiceActions, _BaseControl):
+    """Shows nothing; its methods speak to assistive technologies: `announce_message` (message, assertiveness, rtl), `announce_tooltip`. (type "semanticsservice")"""
 
     _TYPE = "semanticsservice"
 
@@ -2688,6 +2753,91 @@ class SemanticsService(_BaseControl):
         disabled: bool | None = None,
         data: Any = None,
         key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class HapticFeedback(HapticFeedbackActions, _BaseControl):
+    """Shows nothing; `heavy_impact`, `medium_impact`, `light_impact` and `vibrate` give haptic feedback where the device has it. (type "hapticfeedback")"""
+
+    _TYPE = "hapticfeedback"
+
+
+    def __init__(
+        self,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class ShakeDetector(_BaseControl):
+    """Shows nothing; sends "shake" when the device is shaken `minimum_shake_count` times (samples above `shake_threshold_gravity` g, at least `shake_slop_time_ms` apart, the count restarting after `shake_count_reset_time_ms`). Needs an accelerometer. (type "shakedetector")"""
+
+    _TYPE = "shakedetector"
+
+    minimum_shake_count: Prop[int | None] = Prop(int)
+    shake_slop_time_ms: Prop[int | None] = Prop(int)
+    shake_count_reset_time_ms: Prop[int | None] = Prop(int)
+    shake_threshold_gravity: Prop[float | None] = Prop(float)
+    on_shake: On[ControlEvent[ShakeDetector]] = On(ControlEvent)
+
+    def __init__(
+        self,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        minimum_shake_count: int | None = None,
+        shake_slop_time_ms: int | None = None,
+        shake_count_reset_time_ms: int | None = None,
+        shake_threshold_gravity: float | None = None,
+        on_shake: EventHandler[ControlEvent[ShakeDetector]] | None = None,
+        slot: str | None = None,
+    ) -> None:
+        TypedControl.__init__(self, slot=slot)
+        self._init(locals())
+
+
+class FilePicker(FilePickerActions, _BaseControl):
+    """Shows nothing; `pick_files`, `save_file` and `get_directory_path` open the desktop's file dialogs (the answer arrives as `on_result`), `upload` sends picked files to HTTP addresses (progress in `on_upload`). (type "filepicker")"""
+
+    _TYPE = "filepicker"
+
+    state: Prop[str | None] = Prop(str)
+    dialog_title: Prop[str | None] = Prop(str)
+    file_name: Prop[str | None] = Prop(str)
+    initial_directory: Prop[str | None] = Prop(str)
+    allow_multiple: Prop[bool | None] = Prop(bool)
+    allowed_extensions: Prop[list[str] | None] = Prop(list)
+    file_type: Prop[FilePickerFileType | None] = Prop(FilePickerFileType)
+    on_result: On[FilePickerResultEvent[FilePicker]] = On(FilePickerResultEvent)
+    on_upload: On[FilePickerUploadEvent[FilePicker]] = On(FilePickerUploadEvent)
+
+    def __init__(
+        self,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        key: str | None = None,
+        state: str | None = None,
+        dialog_title: str | None = None,
+        file_name: str | None = None,
+        initial_directory: str | None = None,
+        allow_multiple: bool | None = None,
+        allowed_extensions: list[str] | None = None,
+        file_type: FilePickerFileType | None = None,
+        on_result: EventHandler[FilePickerResultEvent[FilePicker]] | None = None,
+        on_upload: EventHandler[FilePickerUploadEvent[FilePicker]] | None = None,
         slot: str | None = None,
     ) -> None:
         TypedControl.__init__(self, slot=slot)
@@ -6066,10 +6216,12 @@ __all__ = [
     "ExpansionPanel",
     "ExpansionPanelList",
     "ExpansionTile",
+    "FilePicker",
     "Fill",
     "FloatingActionButton",
     "GestureDetector",
     "GridView",
+    "HapticFeedback",
     "Icon",
     "IconButton",
     "Image",
@@ -6079,6 +6231,7 @@ __all__ = [
     "LineChartDataPoint",
     "ListTile",
     "ListView",
+    "Markdown",
     "MenuBar",
     "MenuItemButton",
     "MergeSemantics",
@@ -6111,6 +6264,7 @@ __all__ = [
     "SemanticsService",
     "ShaderMask",
     "Shadow",
+    "ShakeDetector",
     "Slider",
     "SnackBar",
     "Stack",

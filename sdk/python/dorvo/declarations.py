@@ -37,6 +37,7 @@ class Decl:
     event_control: str | None = None  # the control type events carry, when not `cls`
     slot_wire: dict[str, str] = field(default_factory=dict)  # slot -> its name on the wire, when not the same
     children_slot: str | None = None  # the slot every ordinary child is put in, if any
+    actions: str | None = None  # a base class of services.py with the type's methods
 
 
 # Every control.
@@ -200,6 +201,13 @@ DECLS: list[Decl] = [
                 "gapless_playback": "bool", "exclude_from_semantics": "bool",
                 "semantics_label": "str", "border_radius": "float | BorderRadius"},
          slots=("error_content",), positional=("src",)),
+    Decl("markdown", "Markdown", "Markdown text, with fenced code blocks coloured by `code_theme` "
+         "(\"github\", \"atom-one-dark\", …); a click on a link sends \"tap_link\" with its "
+         "address and, with `auto_follow_links`, opens it.",
+         props={"value": ("str", ""), "extension_set": "MarkdownExtensionSet | str", "code_theme": "str",
+                "code_style": "TextStyle", "selectable": "bool", "auto_follow_links": "bool",
+                "auto_follow_links_target": "str"},
+         events={"tap_link": "ControlEvent"}, positional=("value",)),
 
     # ---- text input ------------------------------------------------------------
     Decl("textfield", "TextField", "A Material text field; `value` follows what the user types.",
@@ -343,8 +351,27 @@ DECLS: list[Decl] = [
              "did_gain_accessibility_focus", "did_lose_accessibility_focus")},
          slots=("content",), positional=("content",)),
     Decl("semanticsservice", "SemanticsService", "Shows nothing; its methods speak to assistive "
-         "technologies: \"announce_message\" (message, assertiveness, rtl), \"announce_tooltip\".",
-         layout=False),
+         "technologies: `announce_message` (message, assertiveness, rtl), `announce_tooltip`.",
+         layout=False, actions="SemanticsServiceActions"),
+    # ---- services --------------------------------------------------------------------
+    Decl("hapticfeedback", "HapticFeedback", "Shows nothing; `heavy_impact`, `medium_impact`, "
+         "`light_impact` and `vibrate` give haptic feedback where the device has it.",
+         layout=False, actions="HapticFeedbackActions"),
+    Decl("shakedetector", "ShakeDetector", "Shows nothing; sends \"shake\" when the device is "
+         "shaken `minimum_shake_count` times (samples above `shake_threshold_gravity` g, at least "
+         "`shake_slop_time_ms` apart, the count restarting after `shake_count_reset_time_ms`). "
+         "Needs an accelerometer.",
+         props={"minimum_shake_count": "int", "shake_slop_time_ms": "int",
+                "shake_count_reset_time_ms": "int", "shake_threshold_gravity": "float"},
+         events={"shake": "ControlEvent"}, layout=False),
+    Decl("filepicker", "FilePicker", "Shows nothing; `pick_files`, `save_file` and "
+         "`get_directory_path` open the desktop's file dialogs (the answer arrives as "
+         "`on_result`), `upload` sends picked files to HTTP addresses (progress in `on_upload`).",
+         props={"state": "str", "dialog_title": "str", "file_name": "str", "initial_directory": "str",
+                "allow_multiple": "bool", "allowed_extensions": "list[str]",
+                "file_type": "FilePickerFileType"},
+         events={"result": "FilePickerResultEvent", "upload": "FilePickerUploadEvent"},
+         layout=False, actions="FilePickerActions"),
     # ---- wrappers ------------------------------------------------------------------
     # Its "left" ... "bottom" are the sides to inset, not a position: it takes the layout
     # properties but those four.

@@ -410,3 +410,51 @@ class PieChartEvent(ControlEvent[C]):
     def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
         obj = _json_object(data)
         return cls(control, name, data, str(obj.get("type", "")), _index(obj.get("section_index")))
+
+
+@dataclass
+class FilePickerFile:
+    """A picked file: its name, full path and size in bytes."""
+
+    name: str
+    path: str
+    size: int
+
+
+@dataclass
+class FilePickerResultEvent(ControlEvent[C]):
+    """"result" of a file dialog: the chosen `path` (save and folder dialogs) or the picked
+    `files` (open dialog); both None when the dialog was cancelled."""
+
+    path: str | None = None
+    files: list[FilePickerFile] | None = None
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        path = obj.get("path")
+        files = obj.get("files")
+        picked = None
+        if isinstance(files, list):
+            picked = [FilePickerFile(str(f.get("name", "")), str(f.get("path", "")), int(_number(f.get("size"))))
+                      for f in files if isinstance(f, dict)]
+        return cls(control, name, data, path if isinstance(path, str) else None, picked)
+
+
+@dataclass
+class FilePickerUploadEvent(ControlEvent[C]):
+    """"upload" progress of one file: `progress` from 0.0 to 1.0, or an `error` text (then
+    `progress` is None)."""
+
+    file_name: str = ""
+    progress: float | None = None
+    error: str | None = None
+
+    @classmethod
+    def parse(cls, control: Any, name: str, data: str) -> ControlEvent[Any]:
+        obj = _json_object(data)
+        progress = obj.get("progress")
+        error = obj.get("error")
+        return cls(control, name, data, str(obj.get("file_name", "")),
+                   float(progress) if isinstance(progress, (int, float)) and not isinstance(progress, bool) else None,
+                   error if isinstance(error, str) else None)

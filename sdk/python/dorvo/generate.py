@@ -76,6 +76,12 @@ from .drawing import BlendMode, Paint, PathElement, Point, PointMode  # noqa: E4
 from .events import BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent  # noqa: E402
 _drawing = (ChartDot, ChartGridLines, ChartLineStyle, BlendMode, Paint, PathElement, Point, PointMode,
             BarChartEvent, CanvasResizeEvent, LineChartEvent, PieChartEvent)
+# Services and Markdown.
+from .events import FilePickerResultEvent, FilePickerUploadEvent  # noqa: E402
+from .services import FilePickerActions, HapticFeedbackActions, SemanticsServiceActions  # noqa: E402
+from .values import FilePickerFileType, MarkdownExtensionSet  # noqa: E402
+_services = (FilePickerResultEvent, FilePickerUploadEvent, FilePickerActions, HapticFeedbackActions,
+             SemanticsServiceActions, FilePickerFileType, MarkdownExtensionSet)
 '''
 
 _KIND_SOURCE = {"str": "str", "Color": "str", "int": "int", "float": "float", "bool": "bool",
@@ -133,6 +139,8 @@ def _params(decl: Decl) -> list[str]:
 
 def _class(decl: Decl) -> list[str]:
     base = "_LayoutControl" if decl.layout else "_BaseControl"
+    if decl.actions:
+        base = f"{decl.actions}, {base}"
     lines = ["", "", f"class {decl.cls}({base}):",
              f'    """{decl.doc} (type "{decl.type}")"""', "",
              f'    _TYPE = "{decl.type}"']

@@ -573,3 +573,36 @@ def _one_from_wire(text: str, kind: Any) -> Any:
             raise TypeError(text)
         return value
     raise TypeError(f"no conversion to {kind!r}")
+
+
+# ---- file picker and Markdown -----------------------------------------------------
+
+class FilePickerFileType(str, enum.Enum):
+    """The kind of files a file dialog offers (a list of allowed extensions makes it custom)."""
+
+    ANY = "any"
+    MEDIA = "media"
+    IMAGE = "image"
+    VIDEO = "video"
+    AUDIO = "audio"
+    CUSTOM = "custom"
+
+
+@dataclass
+class FilePickerUploadFile(WireValue):
+    """Where to upload one picked file: `upload_url` (a path alone goes to the page's own host)
+    and the HTTP `method`."""
+
+    name: str
+    upload_url: str
+    method: str = "PUT"
+
+
+class MarkdownExtensionSet(str, enum.Enum):
+    """The Markdown dialect: CommonMark alone, or with tables, strikethrough, task lists and
+    autolinks (the two GitHub sets)."""
+
+    NONE = "none"
+    COMMONMARK = "commonMark"
+    GITHUB_WEB = "gitHubWeb"
+    GITHUB_FLAVORED = "gitHubFlavored"
