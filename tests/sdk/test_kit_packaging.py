@@ -27,7 +27,7 @@ def mypy(*args, cache):
                *args, env={"MYPYPATH": str(KIT), "PATH": "/usr/bin:/bin"})
 
 
-@pytest.mark.parametrize("target", ["counter", "window", "gallery", "buttons", "settings", "forms", "gestures", "navigation", "paint", "dashboard"])
+@pytest.mark.parametrize("target", ["counter", "window", "gallery", "buttons", "settings", "forms", "gestures", "navigation", "paint", "dashboard", "notes", "uploader"])
 def test_mypy_finds_no_error_in_the_kit_and_the_examples(target, tmp_path):
     result = mypy("--disallow-untyped-defs", ROOT / "examples" / target / "main.py", cache=tmp_path)
     assert result.returncode == 0, result.stdout + result.stderr

@@ -1,7 +1,10 @@
 """The example apps drive the client as they say."""
 
+import asyncio
 import json
 import runpy
+import urllib.error
+import urllib.request
 from pathlib import Path
 
 from sdk_harness import serving
@@ -94,3 +97,72 @@ async def test_dashboard_example_names_what_the_pointer_is_over(tmp_path, monkey
             "Pie chart: TapDownEvent over Direct"
         assert await touch("linechart", {"type": "PointerHoverEvent", "spots": [{"bar_index": 1, "spot_index": 3}]}) \
             == "Line chart: PointerHoverEvent memory #3"
+
+
+async def test_notes_example_opens_notes_from_the_list_and_from_note_links(tmp_path, monkeypatch):
+    monkeypatch.syspath_prepend(str(EXAMPLES / "notes"))
+    async with serving(tmp_path, example_main("notes")) as app:
+        client, page = await app.registered()
+        await client.recv_tree_change()
+        tree = client.mirror.as_wire()
+        note = next(i for i, c in tree.items() if c["t"] == "markdown")
+        assert tree[note]["value"].startswith("# Welcome") and tree[note]["ontaplink"] == "true"
+        assert tree[note]["extensionset"] == "gitHubWeb" and tree[note]["codetheme"] == "github"
+
+        tiles = [i for i, c in tree.items() if c["t"] == "listtile"]
+        client.event(tiles[2], "click")
+        tree = await until(client, lambda t: t[note]["value"].startswith("# C++"))
+        assert [tree[i].get("selected") for i in tree if tree[i]["t"] == "listtile"] == \
+            ["false", "false", "true", "false"]
+
+        client.event(note, "tap_link", "note:Welcome")
+        await until(client, lambda t: t[note]["value"].startswith("# Welcome"))
+        dropdown = next(i for i, c in tree.items() if c["t"] == "dropdown")
+        client.event(dropdown, "change", "monokai-sublime")
+        await until(client, lambda t: t[note]["codetheme"] == "monokai-sublime")
+        client.event(note, "tap_link", "https://example.org/x")
+        await until(client, lambda t: any(c.get("value") == "Link: https://example.org/x" for c in t.values()))
+
+
+async def test_uploader_example_uploads_picked_files_to_its_receiver(tmp_path, monkeypatch):
+    monkeypatch.syspath_prepend(str(EXAMPLES / "uploader"))
+    async with serving(tmp_path, example_main("uploader")) as app:
+        client, page = await app.registered()
+        await client.recv_tree_change()
+        tree = client.mirror.as_wire()
+        picker = next(i for i, c in tree.items() if c["t"] == "filepicker")
+        buttons = {c.get("text"): i for i, c in tree.items() if c["t"] in ("elevatedbutton", "outlinedbutton")}
+
+        client.event(buttons["Change folder"], "click")
+        await until(client, lambda t: t[picker].get("state") == "getDirectoryPath")
+        client.write_back(picker, state="")
+        client.event(picker, "result", json.dumps({"path": str(tmp_path / "inbox"), "files": None}))
+        client.event(buttons["Pick files"], "click")
+        tree = await until(client, lambda t: t[picker].get("state") == "pickFiles")
+        assert tree[picker]["allowmultiple"] == "true"
+        client.write_back(picker, state="")
+        client.event(picker, "result", json.dumps({"path": None, "files": [
+            {"name": "report.txt", "path": "/x/report.txt", "size": 5}]}))
+        await until(client, lambda t: any(c.get("value") == "report.txt" for c in t.values()))
+
+        client.event(buttons["Upload"], "click")
+        tree = await until(client, lambda t: "upload" in t[picker])
+        (entry,) = json.loads(tree[picker]["upload"])
+        assert entry["name"] == "report.txt" and entry["method"] == "PUT"
+
+        # Do what the client does with it: the example's receiver stores the body in the folder.
+        def put(url):
+            request = urllib.request.Request(url, data=b"hello", method="PUT")
+            try:
+                with urllib.request.urlopen(request, timeout=10) as answer:
+                    return answer.status
+            except urllib.error.HTTPError as error:
+                return error.code
+
+        assert await asyncio.to_thread(put, entry["upload_url"]) == 200
+        assert (tmp_path / "inbox" / "report.txt").read_bytes() == b"hello"
+        assert await asyncio.to_thread(put, entry["upload_url"].replace("report.txt", "..%2Fescape.txt")) == 400
+        assert not (tmp_path / "escape.txt").exists()
+
+        client.event(picker, "upload", json.dumps({"file_name": "report.txt", "progress": 1.0, "error": None}))
+        await until(client, lambda t: any(c.get("value") == "Uploaded" for c in t.values()))
