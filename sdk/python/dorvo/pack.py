@@ -209,11 +209,13 @@ def _place_executable(exe: Path, folder: Path, symlink: bool) -> None:
         target.symlink_to(exe.resolve())
     else:
         shutil.copy2(exe, target)
-    # The client loads its icon fonts from the "fonts" folder beside it.
-    fonts = exe.resolve().parent / "fonts"
-    if fonts.is_dir() and not symlink:
-        shutil.rmtree(folder / "fonts", ignore_errors=True)
-        shutil.copytree(fonts, folder / "fonts")
+    # The client loads its icon fonts from the "fonts" folder beside it and the code
+    # highlighter's scripts from "highlight".
+    for runtime in ("fonts", "highlight"):
+        source = exe.resolve().parent / runtime
+        if source.is_dir() and not symlink:
+            shutil.rmtree(folder / runtime, ignore_errors=True)
+            shutil.copytree(source, folder / runtime)
 
 
 def main(argv: list[str] | None = None) -> int:
