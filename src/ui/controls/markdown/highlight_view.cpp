@@ -26,7 +26,7 @@ namespace {
 
 // Lines painted together into one texture: small enough that painting a chunk stays far below a
 // frame, large enough that a screenful needs only a few.
-constexpr int kLinesPerChunk = 48;
+constexpr int kLinesPerChunk = 24;
 
 std::optional<Color> colorOf(std::optional<uint32_t> argb) {
   if (!argb) return std::nullopt;
