@@ -108,8 +108,10 @@ constexpr const char* kEngineFixesScript = R"JS(
     return out;
   }
   function RegExpWithoutUnicodeMode(pattern, flags) {
-    var source = typeof pattern === "string" ? pattern : pattern.source;
-    if (flags === undefined && typeof pattern !== "string") flags = pattern.flags;
+    // A regular expression's own text, as its modules read it (see the runtime's generator).
+    var isRegExp = pattern instanceof Native;
+    var source = isRegExp ? pattern.source.replace(/\\\//g, "/") : pattern === undefined ? "" : String(pattern);
+    if (flags === undefined && isRegExp) flags = pattern.flags;
     if (flags && flags.indexOf("u") >= 0) {
       source = expand(source);
       flags = flags.replace("u", "");

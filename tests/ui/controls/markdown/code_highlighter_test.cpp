@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QTest>
+#include <atomic>
 #include <memory>
 
 #include "ui/controls/markdown/code_highlighter.h"
@@ -86,4 +87,23 @@ TEST(CodeHighlighter, ARequestWhoseContextDiedIsSkipped) {
   highlighted(QStringLiteral("y = 2"), QStringLiteral("python"));
   QCoreApplication::processEvents();
   EXPECT_EQ(answered, 0);
+}
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+std::atomic<int> highlighterWarnings{0};
+void countHighlighterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("Highlighting"))) ++highlighterWarnings;
+  else if (previousHandler) previousHandler(type, context, message);
+}
+}  // namespace
+
+TEST(CodeHighlighter, PlainTextHasNoRunsAndIsNoFailure) {
+  // The plain-text grammar has no rules: the highlighter builds its matcher from no pattern.
+  previousHandler = qInstallMessageHandler(countHighlighterWarnings);
+  const bool none = highlighted(QStringLiteral("x = 1"), QStringLiteral("text")).empty() &&
+                    highlighted(QStringLiteral("y = 2"), QStringLiteral("plaintext")).empty();
+  qInstallMessageHandler(previousHandler);
+  EXPECT_TRUE(none);
+  EXPECT_EQ(highlighterWarnings.load(), 0);
 }
