@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/controls/markdown/markdown_row_item.h"
+#include "ui/layout/scroll_viewport.h"
 
 namespace dorvo {
 namespace {
@@ -24,7 +25,10 @@ QSizeF sizeOf(const PictureData& picture) {
 
 MarkdownView::MarkdownView(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, false); }
 
-MarkdownView::~MarkdownView() { QObject::disconnect(frame_); }
+MarkdownView::~MarkdownView() {
+  QObject::disconnect(frame_);
+  for (const auto& connection : scrolls_) QObject::disconnect(connection);
+}
 
 void MarkdownView::setContent(std::shared_ptr<const MdDocument> document, MdRows rows, const MarkdownStyleSheet& sheet) {
   clearRows();
@@ -117,8 +121,23 @@ QRectF MarkdownView::visibleRect() const {
   return rect & boundingRect();
 }
 
+void MarkdownView::watchViewports() {
+  std::vector<QPointer<QQuickItem>> found;
+  for (QQuickItem* above = parentItem(); above; above = above->parentItem())
+    if (qobject_cast<ScrollViewport*>(above)) found.emplace_back(above);
+  if (found == viewports_) return;
+  for (const auto& connection : scrolls_) QObject::disconnect(connection);
+  scrolls_.clear();
+  viewports_ = std::move(found);
+  for (const auto& viewport : viewports_)
+    scrolls_.push_back(connect(static_cast<ScrollViewport*>(viewport.data()), &ScrollViewport::offsetChanged, this, [this] {
+      if (isVisible() && visibleRect() != synced_) syncRows();
+    }));
+}
+
 void MarkdownView::syncRows() {
   if (layout_.width() < 0 || width() <= 0) return;
+  watchViewports();
   const QRectF seen = visibleRect();
   synced_ = seen;
   const bool relaidOut = stale_;

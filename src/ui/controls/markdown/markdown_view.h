@@ -6,6 +6,7 @@
 // loaded when their row first comes near, and kept.
 #include <QByteArray>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <functional>
 #include <map>
@@ -66,6 +67,8 @@ class MarkdownView : public QQuickItem {
 
  private:
   QRectF visibleRect() const;
+  // Follows the scrolling viewports above: when one moves, other rows come into sight.
+  void watchViewports();
   void clearRows();
   void pictureArrived(const std::string& source, std::optional<PictureData> picture);
 
@@ -77,6 +80,8 @@ class MarkdownView : public QQuickItem {
   QRectF synced_;  // the part in sight at the last sync
   bool stale_ = true;
   QMetaObject::Connection frame_;
+  std::vector<QPointer<QQuickItem>> viewports_;
+  std::vector<QMetaObject::Connection> scrolls_;
   std::unordered_map<std::string, PictureData> pictures_;
   std::unordered_set<std::string> requested_;
 };
