@@ -1,5 +1,6 @@
 #include "ui/controls/markdown/markdown_layout.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,13 @@ std::vector<MdInline> htmlLines(const std::string& markup) {
   return lines;
 }
 
+// About how many characters an inline shows (its UTF-8 length).
+size_t characterCount(const MdInline& piece) {
+  size_t count = piece.text.size() + (piece.kind == MdInline::Kind::SoftBreak);
+  for (const auto& child : piece.children) count += characterCount(child);
+  return count;
+}
+
 }  // namespace
 
 void MarkdownLayout::setContent(std::shared_ptr<const MdDocument> document, MdRows rows, const MarkdownStyleSheet& sheet) {
@@ -37,6 +45,8 @@ void MarkdownLayout::setContent(std::shared_ptr<const MdDocument> document, MdRo
   sheet_ = sheet;
   columns_.clear();
   width_ = -1;
+  heights_.clear();
+  tops_.assign(1, 0);
   // The line height a code block has (see HighlightView): the code font's ascent and descent,
   // or the style's fixed line height.
   QFont code = fontFor(sheet_.code);
@@ -47,6 +57,12 @@ void MarkdownLayout::setContent(std::shared_ptr<const MdDocument> document, MdRo
   if (sheet_.code.height && sheet_.code.fontSize && *sheet_.code.height > 0)
     codeLineHeight_ = std::max(1.0, std::ceil(*sheet_.code.height * *sheet_.code.fontSize));
   bodyLineHeight_ = std::ceil(QFontMetricsF(fontFor(sheet_.body)).height());
+  for (size_t level = 0; level < estimates_.size(); ++level) {
+    TextStyle style = level < 7 ? textStyle(uint8_t(level)) : sheet_.body;
+    if (level == 7) style.fontFamily = sheet_.code.fontFamily;
+    const QFontMetricsF metrics(fontFor(style));
+    estimates_[level] = {metrics.averageCharWidth(), std::ceil(metrics.height())};
+  }
 }
 
 void MarkdownLayout::layOut(double width, bool unbounded) {
@@ -55,8 +71,61 @@ void MarkdownLayout::layOut(double width, bool unbounded) {
   unbounded_ = unbounded;
   columns_.clear();
   heights_.assign(rows_.rows.size(), 0);
-  for (size_t i = 0; i < rows_.rows.size(); ++i) heights_[i] = contentHeight(i);
+  exact_.assign(rows_.rows.size(), 0);
+  nextEstimated_ = 0;
+  for (size_t i = 0; i < rows_.rows.size(); ++i) {
+    const auto kind = rows_.rows[i].kind;
+    const bool estimate = kind == MdRow::Kind::Text || kind == MdRow::Kind::Html;
+    heights_[i] = estimate ? estimatedHeight(i) : contentHeight(i);
+    exact_[i] = !estimate;
+  }
+  while (nextEstimated_ < exact_.size() && exact_[nextEstimated_]) ++nextEstimated_;
   updateTops(0);
+}
+
+bool MarkdownLayout::measureExactly(size_t first, size_t last) {
+  size_t changed = rows_.rows.size();
+  last = std::min(last, exact_.size());
+  for (size_t i = first; i < last; ++i) {
+    if (exact_[i]) continue;
+    exact_[i] = 1;
+    const double height = contentHeight(i);
+    if (height != heights_[i]) {
+      heights_[i] = height;
+      changed = std::min(changed, i);
+    }
+  }
+  while (nextEstimated_ < exact_.size() && exact_[nextEstimated_]) ++nextEstimated_;
+  if (changed < rows_.rows.size()) updateTops(changed);
+  return changed < rows_.rows.size();
+}
+
+bool MarkdownLayout::refine(double budgetMs) {
+  QElapsedTimer clock;
+  clock.start();
+  bool changed = false;
+  while (!fullyMeasured() && double(clock.nsecsElapsed()) / 1e6 < budgetMs)
+    changed |= measureExactly(nextEstimated_, nextEstimated_ + 16);
+  return changed;
+}
+
+double MarkdownLayout::estimatedHeight(size_t i) const {
+  const MdRow& row = rows_.rows[i];
+  const Estimate& metrics = estimates_[row.kind == MdRow::Kind::Html ? 7 : row.level];
+  size_t characters = 0, breaks = 0;
+  if (row.kind == MdRow::Kind::Html) {
+    characters = row.block->text.size();
+    breaks = size_t(std::count(row.block->text.begin(), row.block->text.end(), '\n'));
+  } else {
+    const std::vector<MdInline>& inlines = row.block->inlines;
+    for (size_t k = row.from; k < row.to && k < inlines.size(); ++k) {
+      characters += characterCount(inlines[k]);
+      breaks += inlines[k].kind == MdInline::Kind::HardBreak;
+    }
+  }
+  const double room = std::max(1.0, (unbounded_ ? 1e7 : width_) - row.indent);
+  const double lines = std::max(1.0, std::ceil(double(characters) * metrics.charWidth / room) + double(breaks));
+  return lines * metrics.lineHeight;
 }
 
 double MarkdownLayout::naturalWidth() {

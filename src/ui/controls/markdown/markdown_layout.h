@@ -2,10 +2,13 @@
 // MarkdownLayout: where the rows of a document lie at a width — each row's box (the gap above it
 // and its content) one below the other. Heights come from the text engine (text and table rows),
 // from the code font's line height (code blocks), from the pictures once they are loaded
-// (images), so nothing needs an item to be measured. A row whose size becomes known later (a
-// picture that arrived) changes its own height and moves the rows below.
+// (images), so nothing needs an item to be measured. Text rows first get an estimate from their
+// length and the font's average character width, so that a long document is laid out at once;
+// the rows in sight are measured exactly before they show, and the rest a slice at a time
+// (refine). A row whose size becomes known later changes its own height and moves the rows below.
 #include <QFont>
 #include <QSizeF>
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -63,12 +66,24 @@ class MarkdownLayout {
   static QString codeOf(const MdBlock& block);
   double codeLineHeight() const { return codeLineHeight_; }
 
+  // Measures the rows [first, last) exactly (those that were estimated); returns whether a
+  // height changed.
+  bool measureExactly(size_t first, size_t last);
+  // Measures estimated rows, from the top, for about `budgetMs`; returns whether a height changed.
+  bool refine(double budgetMs);
+  bool fullyMeasured() const { return nextEstimated_ >= rows_.rows.size(); }
+
   // How many rows were measured by the text engine (benchmarks and tests).
   int measuredRows() const { return measured_; }
 
  private:
   double contentHeight(size_t i);
+  double estimatedHeight(size_t i) const;
   void updateTops(size_t from);
+  // Metrics for estimates: per heading level (0 body), and the HTML blocks' font (index 7).
+  struct Estimate {
+    double charWidth = 7, lineHeight = 17;
+  };
 
   std::shared_ptr<const MdDocument> document_;
   MdRows rows_;
@@ -77,6 +92,9 @@ class MarkdownLayout {
   bool unbounded_ = false;
   std::vector<double> heights_;  // content heights at width_
   std::vector<double> tops_;     // box tops, one more than rows (the total height last)
+  std::vector<uint8_t> exact_;   // whether a row's height was measured (not estimated)
+  size_t nextEstimated_ = 0;     // no estimated row lies above it
+  std::array<Estimate, 8> estimates_{};
   std::unordered_map<const MdBlock*, std::vector<double>> columns_;
   std::unordered_map<std::string, QSizeF> imageSizes_;
   double codeLineHeight_ = 0;

@@ -23,7 +23,25 @@ QSizeF sizeOf(const PictureData& picture) {
 
 }  // namespace
 
-MarkdownView::MarkdownView(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, false); }
+// The share of a frame the measuring of rows out of sight may take at a time.
+constexpr double kRefineBudgetMs = 4;
+
+MarkdownView::MarkdownView(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents, false);
+  refiner_.setInterval(0);
+  refiner_.setSingleShot(true);
+  connect(&refiner_, &QTimer::timeout, this, &MarkdownView::refineSlice);
+}
+
+void MarkdownView::refineSlice() {
+  if (layout_.width() < 0 || layout_.fullyMeasured()) return;
+  if (layout_.refine(kRefineBudgetMs)) {
+    stale_ = true;
+    if (hooks_.sizeChanged) hooks_.sizeChanged();
+    polish();
+  }
+  if (!layout_.fullyMeasured()) refiner_.start();
+}
 
 MarkdownView::~MarkdownView() {
   QObject::disconnect(frame_);
@@ -142,9 +160,17 @@ void MarkdownView::syncRows() {
   synced_ = seen;
   const bool relaidOut = stale_;
   stale_ = false;
+  if (!layout_.fullyMeasured() && !refiner_.isActive()) refiner_.start();
   if (seen.isEmpty()) return clearRows();
   const double ahead = std::min(kMaxAhead, seen.height() * kAhead);
-  const auto [first, last] = layout_.rowsBetween(seen.top() - ahead, seen.bottom() + ahead);
+  // The rows to show are measured exactly first; that may move them, so once more.
+  auto range = layout_.rowsBetween(seen.top() - ahead, seen.bottom() + ahead);
+  for (int pass = 0; pass < 3 && layout_.measureExactly(range.first, range.second); ++pass) {
+    range = layout_.rowsBetween(seen.top() - ahead, seen.bottom() + ahead);
+    if (hooks_.sizeChanged) hooks_.sizeChanged();
+    for (auto& [index, item] : items_) item->place();
+  }
+  const auto [first, last] = range;
   const auto [keepFirst, keepLast] = layout_.rowsBetween(seen.top() - 2 * ahead, seen.bottom() + 2 * ahead);
   for (auto it = items_.begin(); it != items_.end();) {
     if (it->first < keepFirst || it->first >= keepLast) {

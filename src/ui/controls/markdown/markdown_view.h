@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ class MarkdownView : public QQuickItem {
   void watchViewports();
   void clearRows();
   void pictureArrived(const std::string& source, std::optional<PictureData> picture);
+  // Measures a slice of the rows that were only estimated; goes on until none is left.
+  void refineSlice();
 
   Hooks hooks_;
   MarkdownLayout layout_;
@@ -84,6 +87,7 @@ class MarkdownView : public QQuickItem {
   std::vector<QMetaObject::Connection> scrolls_;
   std::unordered_map<std::string, PictureData> pictures_;
   std::unordered_set<std::string> requested_;
+  QTimer refiner_;
 };
 
 }  // namespace dorvo

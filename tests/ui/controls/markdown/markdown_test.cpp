@@ -13,6 +13,8 @@
 #include "ui/controls/markdown/markdown_control.h"
 #include "ui/controls/markdown/markdown_link_item.h"
 #include "ui/controls/markdown/markdown_row_item.h"
+#include "ui/layout/scroll_layout.h"
+#include "ui/layout/scroll_viewport.h"
 #include "ui/ui_fixture.h"
 
 using namespace dorvo;
@@ -37,6 +39,13 @@ class MarkdownTest : public uitest::UiFixture {
 
   void loadMarkdown(const std::string& markdown, const std::string& props = "") {
     loadView({R"({"i":"md","p":"v","t":"markdown","value":)" + jsonString(markdown) + props + "}"});
+    settle();
+  }
+  // Rows out of sight are first estimated, then measured a slice at a time: waits for the last
+  // slice and the layout it asks for.
+  void settle() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view().layout().fullyMeasured(); }, 5000));
+    layout();
   }
   MarkdownControl& control() const { return *static_cast<MarkdownControl*>(element("md")->behaviour()); }
   MarkdownView& view() const { return *control().view(); }
@@ -186,6 +195,28 @@ TEST_F(MarkdownTest, PictureFromTheAssetsDirectoryShowsAtItsSize) {
   EXPECT_FALSE(missing->pictureItem()->isVisible());
 }
 
+// In a scrolling column only the rows in sight (and a margin) have items; scrolling to the end
+// makes the last rows' items and drops the first ones.
+TEST_F(MarkdownTest, OnlyRowsInSightHaveItemsInAScrollingColumn) {
+  std::string markdown;
+  for (int i = 0; i < 400; ++i) markdown += "Paragraph " + std::to_string(i) + " with a few words in it.\n\n";
+  loadView({R"({"i":"col","p":"v","t":"column","scroll":"auto","expand":"1","c":["md"]})"},
+           {R"({"i":"md","p":"col","t":"markdown","value":)" + jsonString(markdown) + "}"});
+  settle();
+  ASSERT_EQ(view().layout().rowCount(), 400u);
+  EXPECT_LT(view().rowItems().size(), 80u);
+  EXPECT_EQ(view().rowItems().begin()->first, 0u);
+  ScrollViewport* viewport = dynamic_cast<ScrollLayout*>(host("col")->layoutStrategy())->viewport();
+  ASSERT_NE(viewport, nullptr);
+  EXPECT_GT(viewport->maxExtent(), 4000);
+  viewport->jumpTo(viewport->maxExtent());
+  layout();
+  ASSERT_FALSE(view().rowItems().empty());
+  EXPECT_EQ(view().rowItems().rbegin()->first, 399u);
+  EXPECT_GT(view().rowItems().begin()->first, 300u);
+  EXPECT_LT(view().rowItems().size(), 80u);
+}
+
 // The text is parsed once per change of "value"; a theme switch only restyles it.
 TEST_F(MarkdownTest, ValueChangesParseAgainAndThemeChangesOnlyRestyle) {
   loadMarkdown("# One");
@@ -195,6 +226,7 @@ TEST_F(MarkdownTest, ValueChangesParseAgainAndThemeChangesOnlyRestyle) {
   EXPECT_EQ(control().parseCount(), 1);
   EXPECT_EQ(control().restyleCount(), restyles + 1);
   update("md", {{"value", "# Two\n\nmore"}});
+  settle();
   EXPECT_EQ(control().parseCount(), 2);
   EXPECT_EQ(view().layout().rowCount(), 2u);
   update("md", {{"selectable", "true"}});
