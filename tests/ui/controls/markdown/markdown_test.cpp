@@ -66,12 +66,16 @@ class MarkdownTest : public uitest::UiFixture {
 
 constexpr char kEveryBlock[] =
     "# Heading one\n\nBody text with *emphasis*, **strong**, ~~struck~~, `inline code` and a [link](https://example.com).\n\n"
+    "```python\ndef f():\n    return 1\n```\n\n    indented code\n\n"
     "## Heading two\n\n> A quote\n> > nested\n\n- one\n- two\n  - inner\n\n3. three\n4. four\n\n- [ ] open task\n- [x] done task\n\n"
     "| Left | Centre | Right |\n|:-----|:------:|------:|\n| a | b | c |\n| longer cell | `x` | 3 |\n\n---\n\n"
-    "```python\ndef f():\n    return 1\n```\n\n    indented code\n\n<div>raw html</div>\n";
+    "<div>raw html</div>\n";
 
 TEST_F(MarkdownTest, EveryBlockKindIsLaidOutWithSensibleSizes) {
-  loadMarkdown(kEveryBlock, R"(,"extensionset":"gitHubWeb")");
+  // In a scrolling column: the document takes the height it needs.
+  loadView({R"({"i":"col","p":"v","t":"column","scroll":"auto","expand":"1","c":["md"]})"},
+           {R"({"i":"md","p":"col","t":"markdown","extensionset":"gitHubWeb","value":)" + jsonString(kEveryBlock) + "}"});
+  settle();
   ASSERT_FALSE(element("md")->hasFailed());
   EXPECT_EQ(host("md")->width(), 600);
   const MarkdownLayout& layout = view().layout();
@@ -99,8 +103,6 @@ TEST_F(MarkdownTest, EveryBlockKindIsLaidOutWithSensibleSizes) {
       if (marker.kind == MdMarker::Kind::Task) ++tasks, checked += marker.checked;
   EXPECT_EQ(tasks, 2);
   EXPECT_EQ(checked, 1);
-  // Everything fits the window: every row has its item.
-  EXPECT_EQ(view().rowItems().size(), layout.rowCount());
   // A fenced block is a HighlightView in the python language, full width; inline code is not.
   const auto views = view().findChildren<HighlightView*>();
   ASSERT_EQ(views.size(), 2);
