@@ -81,21 +81,28 @@ void MdRowItem::place() {
   setSize(QSizeF(view_.width(), layout.boxHeight(index_)));
   const MdRow& r = row();
   const double height = layout.boxHeight(index_) - r.gap;
-  for (MdLinkItem* link : links_) delete link;
-  links_.clear();
-  if (text_ && r.kind != MdRow::Kind::Image) {
-    text_->layOut(std::max(1.0, (layout.unbounded() ? 1e7 : layout.width()) - r.indent));
-    makeLinks(*text_, textOrigin());
-  }
-  if (!cells_.empty()) {
-    const auto& widths = layout.columns(r.table);
-    double x = r.indent;
-    for (size_t c = 0; c < cells_.size() && c < widths.size(); ++c) {
-      const double pad = layout.sheet().cellPadding;
-      cells_[c]->layOut(std::max(1.0, widths[c] - 2 * pad));
-      makeLinks(*cells_[c], QPointF(x + pad, r.gap + pad));
-      x += widths[c];
+  // The text and its links are laid out again only for a new width: a row that merely moved
+  // keeps them (and a focused link its focus).
+  const double width = layout.unbounded() ? -2 : layout.width();
+  if (width != laidOutWidth_) {
+    laidOutWidth_ = width;
+    for (MdLinkItem* link : links_) delete link;
+    links_.clear();
+    if (text_ && r.kind != MdRow::Kind::Image) {
+      text_->layOut(std::max(1.0, (layout.unbounded() ? 1e7 : layout.width()) - r.indent));
+      makeLinks(*text_, textOrigin());
     }
+    if (!cells_.empty()) {
+      const auto& widths = layout.columns(r.table);
+      double x = r.indent;
+      for (size_t c = 0; c < cells_.size() && c < widths.size(); ++c) {
+        const double pad = layout.sheet().cellPadding;
+        cells_[c]->layOut(std::max(1.0, widths[c] - 2 * pad));
+        makeLinks(*cells_[c], QPointF(x + pad, r.gap + pad));
+        x += widths[c];
+      }
+    }
+    update();  // a new size repaints by itself; a move needs no painting
   }
   if (code_) {
     code_->setPosition(QPointF(r.indent, r.gap));
@@ -106,7 +113,6 @@ void MdRowItem::place() {
     picture_->setPosition(QPointF(r.indent, r.gap));
     picture_->setSize(box);
   }
-  update();
 }
 
 void MdRowItem::makeLinks(const MdText& text, QPointF origin) {
