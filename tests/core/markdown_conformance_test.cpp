@@ -88,7 +88,9 @@ TEST(MarkdownConformance, ReferenceExamplesPerSection) {
     for (int n : tally.failed) failed << ' ' << n;
     std::printf("%-40s %3d/%3d%s%s%s\n", name.c_str(), tally.passed, tally.total, claimed(name) ? "" : " (not claimed)",
                 tally.failed.empty() ? "" : "  failed:", failed.str().c_str());
-    if (claimed(name)) EXPECT_GE(tally.passed * 100, tally.total * 95) << name << " failed:" << failed.str();
+    if (claimed(name)) {
+      EXPECT_GE(tally.passed * 100, tally.total * 95) << name << " failed:" << failed.str();
+    }
   }
   std::printf("overall %d/%zu\n", passed, examples.size());
 }

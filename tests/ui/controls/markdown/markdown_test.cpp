@@ -86,7 +86,9 @@ TEST_F(MarkdownTest, EveryBlockKindIsLaidOutWithSensibleSizes) {
     const MdRow& row = layout.row(i);
     ++kinds[row.kind];
     EXPECT_GT(layout.boxHeight(i) - row.gap, 0) << "row " << i;
-    if (i > 0) EXPECT_GE(layout.top(i), layout.top(i - 1) + layout.boxHeight(i - 1)) << "row " << i;
+    if (i > 0) {
+      EXPECT_GE(layout.top(i), layout.top(i - 1) + layout.boxHeight(i - 1)) << "row " << i;
+    }
     if (row.kind == MdRow::Kind::Text && row.level == 1) heading = layout.boxHeight(i) - row.gap;
     if (row.kind == MdRow::Kind::Text && row.level == 0 && body == 0) body = layout.boxHeight(i) - row.gap;
   }
