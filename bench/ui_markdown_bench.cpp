@@ -61,7 +61,7 @@ std::vector<std::string> pageJson() {
   return {R"({"i":"page","p":"","t":"page","c":["v"]})",
           R"({"i":"v","p":"page","t":"view","padding":"0","c":["col"]})",
           R"({"i":"col","p":"v","t":"column","scroll":"auto","expand":"1","c":["md"]})",
-          R"({"i":"md","p":"col","t":"markdown","extensionset":"githubWeb","value":)" + jsonString(document()) + "}"};
+          R"({"i":"md","p":"col","t":"markdown","extensionset":"githubWeb","value":)" + jsonString(document()) + R"(,"c":[]})"};
 }
 
 struct Scene : bench::WindowScene {
