@@ -15,7 +15,9 @@ struct HighlightRun {
   std::vector<std::string> classes;
 };
 
-// The style of a run: the styles of its classes merged from the outermost to the innermost.
+// The style of a run: the styles of its classes merged from the outermost to the innermost; a
+// tiered class ("title.class_") takes its shorter tiers' styles first ("title"), and a
+// descendant entry ("meta keyword") applies to a class inside the outer one.
 CodeStyle styleOfRun(const CodeTheme& theme, const HighlightRun& run);
 
 }  // namespace dorvo

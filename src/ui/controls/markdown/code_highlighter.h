@@ -10,7 +10,11 @@
 
 #include "core/highlight/highlight_run.h"
 
+class QThread;
+
 namespace dorvo {
+
+class HighlightWorker;
 
 class CodeHighlighter : public QObject {
   Q_OBJECT
@@ -21,12 +25,20 @@ class CodeHighlighter : public QObject {
   static CodeHighlighter& shared();
 
   // Highlights `code` as `language` ("" or an unknown language: the highlighter's automatic
-  // detection is not used; the result is no runs). `done` runs on the GUI thread, and only while
+  // detection is not used; the result is no runs). Requests are served in order; one whose
+  // `context` is gone by its turn is skipped. `done` runs on the GUI thread, and only while
   // `context` is alive.
   void highlight(const QString& code, const QString& language, QObject* context, Done done);
 
+  // Where the highlighter's scripts are: <executable dir>/highlight, else the build tree's copy.
+  static QString runtimeDir();
+
  private:
   explicit CodeHighlighter(QObject* parent = nullptr);
+  ~CodeHighlighter() override;
+
+  QThread* thread_ = nullptr;
+  HighlightWorker* worker_ = nullptr;
 };
 
 }  // namespace dorvo

@@ -26,7 +26,7 @@ namespace {
 
 // Lines painted together into one texture: small enough that painting a chunk stays far below a
 // frame, large enough that a screenful needs only a few.
-constexpr int kLinesPerChunk = 48;
+constexpr int kLinesPerChunk = 24;
 
 std::optional<Color> colorOf(std::optional<uint32_t> argb) {
   if (!argb) return std::nullopt;
@@ -60,8 +60,6 @@ class HighlightChunk : public QQuickPaintedItem {
       : QQuickPaintedItem(view), view_(view), first_(first), count_(count) {
     setAntialiasing(true);
   }
-  int first() const { return first_; }
-
   void paint(QPainter* painter) override { view_->paintLines(painter, first_, count_); }
 
  private:
@@ -136,7 +134,10 @@ QString HighlightView::lineText(int line) const {
 void HighlightView::requestHighlight() {
   // A new context per request: an answer for an older source finds its context gone.
   requestContext_ = std::make_unique<QObject>();
-  if (language_.isEmpty() || text_.isEmpty()) return;
+  if (language_.isEmpty() || text_.isEmpty()) {
+    highlighted_ = true;  // nothing to colour
+    return;
+  }
   QPointer<HighlightView> self(this);
   CodeHighlighter::shared().highlight(text_, language_, requestContext_.get(),
                                       [self](std::vector<HighlightRun> runs) {

@@ -57,8 +57,8 @@ class HighlightView : public QQuickItem {
   // The size the block needs: its longest line and all its lines, plus the padding.
   QSizeF contentSize() const;
 
-  // What the view shows (tabs expanded), its runs (empty until the highlighter answered) and the
-  // selected text.
+  // What the view shows (tabs expanded), its runs (empty until the highlighter answered), whether
+  // the highlighter answered (or there was nothing to ask: no language), and the selected text.
   QString text() const { return text_; }
   const std::vector<HighlightRun>& runs() const { return runs_; }
   bool highlighted() const { return highlighted_; }
