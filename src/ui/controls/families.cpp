@@ -21,6 +21,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerChartControls(registry);
   registerBarAndPieCharts(registry);
   registerDrawingControls(registry);
+  registerTextControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -36,6 +36,8 @@ void registerChartControls(ControlRegistry& registry);
 void registerBarAndPieCharts(ControlRegistry& registry);
 // The canvas.
 void registerDrawingControls(ControlRegistry& registry);
+// Markdown.
+void registerTextControls(ControlRegistry& registry);
 
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);
