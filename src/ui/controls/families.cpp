@@ -21,6 +21,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerChartControls(registry);
   registerBarAndPieCharts(registry);
   registerDrawingControls(registry);
+  registerServiceControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

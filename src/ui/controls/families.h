@@ -37,6 +37,9 @@ void registerBarAndPieCharts(ControlRegistry& registry);
 // The canvas.
 void registerDrawingControls(ControlRegistry& registry);
 
+// The file picker, haptic feedback and the shake detector.
+void registerServiceControls(ControlRegistry& registry);
+
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);
 // A registry with every family's types, made on first use.

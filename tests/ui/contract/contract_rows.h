@@ -56,6 +56,7 @@ std::vector<Row> searchRows();
 std::vector<Row> chartsRows();
 std::vector<Row> barPieRows();
 std::vector<Row> drawingRows();
+std::vector<Row> servicesRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();
