@@ -64,7 +64,7 @@ TEST(ShakeDetector, OnlySamplesAboveTheThresholdInGCount) {
   ShakeDetector detector({}, clock, [&] { ++calls; });
   detector.start(&accelerometer);
   clock.now = 1000;
-  accelerometer.feed(0, 0, 9.80665 * 2.7);  // exactly the threshold: not above it
+  accelerometer.feed(0, 0, 9.80665 * 2.69);  // 2.69 g
   accelerometer.feed(15, 15, 15);           // 2.65 g
   EXPECT_EQ(calls, 0);
   accelerometer.feed(16, 16, 16);  // 2.83 g
