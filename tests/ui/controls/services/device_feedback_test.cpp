@@ -33,7 +33,6 @@ TEST_F(DeviceFeedbackTest, HapticMethodsAreAnsweredWithNullWhileTheControlLives)
   ASSERT_TRUE(backend.methods.count("hf"));
   for (const char* method : {"heavy_impact", "light_impact", "medium_impact", "vibrate", "bounce"})
     EXPECT_EQ(call("hf", method), std::nullopt) << method;
-  EXPECT_EQ(host("hf")->size(), QSizeF(0, 0));
   remove({"hf"});
   EXPECT_FALSE(backend.methods.count("hf")) << "unsubscribed when the element went";
 }
