@@ -22,7 +22,8 @@ PACKAGES=(
   qt6-charts-dev qt6-5compat-dev qt6-qpa-plugins qt6-tools-dev-tools libqt6opengl6-dev
   qt6-shadertools-dev qt6-shader-baker
   # file dialogs (Qt Quick Dialogs, and the desktop's own dialogs through the GTK or portal theme); accelerometer
-  qml6-module-qtquick-dialogs qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6-sensors-dev
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
+  qt6-sensors-dev
   qt6-declarative-dev-tools qml6-module-qtqml
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-layouts

@@ -97,6 +97,8 @@ void Startup::showApplication(const QString& pageUrl, const QString& assetsDir) 
   platform.clientStorage = clientStorage_.get();
   platform.window = desktop_.get();
   platform.clock = &systemClock;
+  platform.accelerometer = &accelerometer_;
+  platform.fileUpload = &fileUploader_;
   DorvoAppServices::Inputs inputs;
   inputs.pageUrl = pageUrl;
   inputs.assetsDir = assetsDir;

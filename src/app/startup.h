@@ -10,8 +10,10 @@
 #include "host/python/instance_folder.h"
 #include "host/python/kalder.h"
 #include "host/python/python_app_run.h"
+#include "host/services/accelerometer_service.h"
 #include "host/services/client_storage.h"
 #include "host/services/clipboard_service.h"
+#include "host/services/file_uploader.h"
 #include "host/services/url_launcher_service.h"
 #include "ui/shell/dorvo_app_services.h"
 #include "ui/shell/page_shell.h"
@@ -41,6 +43,8 @@ class Startup : public QObject {
   std::unique_ptr<RootView> root_;
   std::unique_ptr<DesktopWindow> desktop_;
   ClipboardService clipboard_;
+  AccelerometerService accelerometer_;
+  FileUploader fileUploader_;
   std::unique_ptr<UrlLauncherService> urlLauncher_;
   std::unique_ptr<ClientStorage> clientStorage_;
   std::unique_ptr<InstanceFolder> instanceFolder_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -93,6 +94,43 @@ class ClockPort {
   virtual int64_t nowMs() = 0;  // milliseconds since the epoch
 };
 
+// Something that runs until it is destroyed (a sensor subscription, an upload).
+class Running {
+ public:
+  virtual ~Running() = default;
+};
+
+// The device's accelerometer. Samples are in m/s² and arrive on the event loop.
+class AccelerometerPort {
+ public:
+  virtual ~AccelerometerPort() = default;
+  using Listener = std::function<void(double x, double y, double z)>;
+  // Delivers samples to `listener` until the result is destroyed; null when the device has no
+  // accelerometer.
+  virtual std::unique_ptr<Running> listen(Listener listener) = 0;
+};
+
+// Sends one file from disk as the body of an HTTP request. Exactly one of `response` and
+// `failed` is called at the end, unless the upload was destroyed first. Callbacks come from the
+// event loop, never from within `upload`, and may destroy the upload.
+class FileUploadPort {
+ public:
+  virtual ~FileUploadPort() = default;
+  struct Request {
+    std::string url;     // absolute http or https address
+    std::string method;  // as given (PUT, POST...)
+    std::string path;    // the file to send
+    int64_t size = 0;    // its length in bytes (the request's content length)
+  };
+  struct Callbacks {
+    std::function<void(int64_t bytesSent)> sent;
+    std::function<void(int status, const std::string& body)> response;
+    std::function<void(const std::string& error)> failed;
+  };
+  // Starts the upload; destroying the result cancels it.
+  virtual std::unique_ptr<Running> upload(const Request& request, Callbacks callbacks) = 0;
+};
+
 // Everything the store's effects may use. Any pointer may be null where a caller has no such
 // service (an effect that needs a missing port does nothing).
 struct Ports {
@@ -103,6 +141,9 @@ struct Ports {
   WindowPort* window = nullptr;
   ClockPort* clock = nullptr;
   MethodHandlerRegistry* methodHandlers = nullptr;
+  // Used by controls only (the shake detector, the file picker's uploads).
+  AccelerometerPort* accelerometer = nullptr;
+  FileUploadPort* fileUpload = nullptr;
 };
 
 }  // namespace dorvo

@@ -3,6 +3,7 @@
 // tests can check exactly what reached the outside world, and in which order.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -159,6 +160,32 @@ class FakeClock : public ClockPort {
   int64_t nowMs() override { return now; }
 };
 
+// An accelerometer fed by the test: `feed` hands a sample to every listener still subscribed.
+class FakeAccelerometer : public AccelerometerPort {
+ public:
+  bool present = true;  // false: the device has none
+  std::unique_ptr<Running> listen(Listener listener) override {
+    if (!present) return nullptr;
+    auto subscription = std::make_unique<Subscription>(*this);
+    listeners[subscription.get()] = std::move(listener);
+    return subscription;
+  }
+  void feed(double x, double y, double z) {
+    auto now = listeners;  // a listener may unsubscribe
+    for (auto& [key, listener] : now)
+      if (listeners.count(key)) listener(x, y, z);
+  }
+  size_t listening() const { return listeners.size(); }
+
+ private:
+  struct Subscription : Running {
+    explicit Subscription(FakeAccelerometer& owner) : owner(owner) {}
+    ~Subscription() override { owner.listeners.erase(this); }
+    FakeAccelerometer& owner;
+  };
+  std::map<const Running*, Listener> listeners;
+};
+
 // All fakes wired into one Ports value.
 struct FakePorts {
   FakeSession session;
@@ -168,9 +195,12 @@ struct FakePorts {
   FakeWindow window;
   FakeClock clock;
   MethodHandlerRegistry methodHandlers;
+  FakeAccelerometer accelerometer;
 
   Ports ports() {
-    return Ports{&session, &clipboard, &urlLauncher, &clientStorage, &window, &clock, &methodHandlers};
+    Ports p{&session, &clipboard, &urlLauncher, &clientStorage, &window, &clock, &methodHandlers};
+    p.accelerometer = &accelerometer;
+    return p;
   }
 };
 

@@ -22,6 +22,7 @@ void registerAllControls(ControlRegistry& registry) {
   registerBarAndPieCharts(registry);
   registerDrawingControls(registry);
   registerTextControls(registry);
+  registerServiceControls(registry);
 }
 
 const ControlRegistry& builtInControls() {

@@ -39,6 +39,9 @@ void registerDrawingControls(ControlRegistry& registry);
 // Markdown.
 void registerTextControls(ControlRegistry& registry);
 
+// The file picker, haptic feedback and the shake detector.
+void registerServiceControls(ControlRegistry& registry);
+
 // Every family's types.
 void registerAllControls(ControlRegistry& registry);
 // A registry with every family's types, made on first use.

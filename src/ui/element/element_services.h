@@ -23,6 +23,11 @@ class ElementServices {
   virtual DorvoControlBackend& backend() const = 0;
   virtual ItemFactory& items() const = 0;
   virtual UrlLauncherPort* urlLauncher() const = 0;
+  // The device's accelerometer and the file uploader; null where there is none.
+  virtual AccelerometerPort* accelerometer() const = 0;
+  virtual FileUploadPort* fileUpload() const = 0;
+  // The clock the application runs on.
+  virtual ClockPort& clock() const = 0;
   // The element registered under a "key" (scroll to a keyed control).
   virtual Element* elementForKey(const std::string& key) const = 0;
   // The page's platform (its "platform" property, else the host's).

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "core/log.h"
@@ -94,6 +95,19 @@ Element* ElementTree::elementForKey(const std::string& key) const {
 }
 
 TargetPlatform ElementTree::platform() const { return platformOf(state()); }
+
+ClockPort& ElementTree::clock() const {
+  // A store made without ports (a test's) still has a clock: the system's.
+  struct SystemClock : ClockPort {
+    int64_t nowMs() override {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    }
+  };
+  static SystemClock systemClock;
+  ClockPort* clock = store_.ports().clock;
+  return clock ? *clock : systemClock;
+}
 
 // Outside a publication (a list's viewport moved during a layout pass), the elements this
 // destroys are freed at once; during one, with the rest of the publication.

@@ -49,6 +49,9 @@ class ElementTree : public QObject, public ElementServices {
   DorvoControlBackend& backend() const override { return backend_; }
   ItemFactory& items() const override { return items_; }
   UrlLauncherPort* urlLauncher() const override { return store_.ports().urlLauncher; }
+  AccelerometerPort* accelerometer() const override { return store_.ports().accelerometer; }
+  FileUploadPort* fileUpload() const override { return store_.ports().fileUpload; }
+  ClockPort& clock() const override;
   Element* elementForKey(const std::string& key) const override;
   TargetPlatform platform() const override;
   const AppContext& app() const override { return app_; }

@@ -57,6 +57,7 @@ std::vector<Row> chartsRows();
 std::vector<Row> barPieRows();
 std::vector<Row> drawingRows();
 std::vector<Row> textRows();
+std::vector<Row> servicesRows();
 
 // Decorations every control with a decoration chain reads.
 const std::vector<std::string>& decorationProperties();

@@ -29,7 +29,7 @@ std::vector<contract::Row> allRows() {
                       contract::textInputRows, contract::wrapperRows, contract::scaffoldRows, contract::tileRows,
                       contract::dragDropRows, contract::listsRows, contract::menusRows,
                       contract::overlaysRows, contract::searchRows, contract::chartsRows, contract::barPieRows,
-                      contract::drawingRows, contract::textRows})
+                      contract::drawingRows, contract::textRows, contract::servicesRows})
     for (contract::Row& row : family()) rows.push_back(std::move(row));
   return rows;
 }
