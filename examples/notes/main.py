@@ -84,9 +84,14 @@ def main(page: dorvo.Page) -> None:
 
 
 def _first_line(markdown: str) -> str:
-    lines = [line.strip("# ").strip() for line in markdown.splitlines() if line.strip()]
-    return lines[1] if len(lines) > 1 else ""
-
+    """The first line of prose (not a heading, list, quote, table or code) as a summary."""
+    in_code = False
+    for line in markdown.splitlines():
+        if line.startswith("```"):
+            in_code = not in_code
+        elif not in_code and line[:1].isalpha():
+            return line.strip()
+    return ""
 
 if __name__ == "__main__":
     dorvo.app(main)

@@ -50,9 +50,12 @@ Item {
         files.open()
     }
 
+    // The window is named explicitly: the skin is made before it is placed in the window, and a
+    // dialog that found no window when it was completed has nowhere to show Qt's built-in look.
     FileDialog {
         id: files
         property int asked: 0
+        parentWindow: root.Window.window
         title: root.title
         onAccepted: root.finish(files.asked, true,
                                 files.fileMode === FileDialog.OpenFiles ? files.selectedFiles : [files.selectedFile])
@@ -62,6 +65,7 @@ Item {
     FolderDialog {
         id: folders
         property int asked: 0
+        parentWindow: root.Window.window
         title: root.title
         onAccepted: root.finish(folders.asked, true, [folders.selectedFolder])
         onRejected: root.finish(folders.asked, false, [])
