@@ -232,7 +232,10 @@ void HighlightView::updateChunks() {
     first = std::max(0, int(std::floor((visible.top() - margin - kPadding) / chunkHeight)));
     last = std::min(int(chunks_.size()) - 1, int(std::floor((visible.bottom() + margin - kPadding) / chunkHeight)));
   }
-  const double width = std::max(0.0, std::min(this->width() - 2 * kPadding, longestLine_ + 1));
+  // The longest line is measured in the regular face; bold and italic runs may be a little
+  // wider, so a character's width of room keeps their ends from being cut off.
+  const double slack = std::ceil(QFontMetricsF(font_).horizontalAdvance(QLatin1Char('M')));
+  const double width = std::max(0.0, std::min(this->width() - 2 * kPadding, longestLine_ + slack));
   for (int i = 0; i < int(chunks_.size()); ++i) {
     QPointer<HighlightChunk>& chunk = chunks_[size_t(i)];
     const bool wanted = i >= first && i <= last && width > 0;

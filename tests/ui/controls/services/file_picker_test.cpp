@@ -3,7 +3,8 @@
 // a cancelled dialog reports nulls; then picked files go to a local HTTP endpoint
 // (upload_server.py) with progress, errors, relative addresses and a 100 MiB file.
 // The answers are given at the dialogs' item, as the Quick Dialogs objects give them when they
-// close: Qt 6.4's built-in dialogs, pressed or escaped in a test, never tell those objects.
+// close; the built-in dialog itself is driven with the keyboard by the end-to-end tests
+// (tests/e2e/test_markdown_files.py).
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -50,10 +51,9 @@ class FilePickerTest : public UiFixture {
   static std::string quoted(const QString& text) { return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1).toStdString(); }
   FilePickerControl* picker() const { return static_cast<FilePickerControl*>(element("fp")->behaviour()); }
 
-  // Qt's built-in dialog of class `className` once the open request made it (under the test
-  // display, Qt 6.4's built-in popup reports itself shown to nobody and stays hidden: only its
-  // making and its settings are checked), found among the dialogs' item's objects or through
-  // the items of the scene (a popup's item is a QObject child of the popup).
+  // Qt's built-in dialog of class `className` once the open request made it (its making and its
+  // settings are checked here), found among the dialogs' item's objects or through the items of
+  // the scene (a popup's item is a QObject child of the popup).
   QObject* openDialog(const char* className) {
     QObject* found = nullptr;
     (void)QTest::qWaitFor([&] { return (found = builtInDialog(className)) != nullptr; }, 5000);
@@ -159,8 +159,7 @@ TEST_F(FilePickerTest, SeveralFilesAreAskedForAndReported) {
   // The extensions win over the file type.
   EXPECT_EQ(fileDialog->property("nameFilters").toStringList().value(0), "Files (*.txt *.TXT *.png *.PNG)");
   EXPECT_EQ(fileDialog->property("fileMode").toInt(), 1) << "FileDialog.OpenFiles";
-  QMetaObject::invokeMethod(dialog, "close");
-  pickSeveral({"a.txt", "b.png"});
+  answer(true, {"a.txt", "b.png"});  // as the desktop's dialog answers with several files
   ASSERT_TRUE(waitForResults(1));
   EXPECT_EQ(results().back(), R"({"path":null,"files":[)" + fileJson("a.txt", 5) + "," + fileJson("b.png", 2000) + "]}");
 }
