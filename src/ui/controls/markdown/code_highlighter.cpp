@@ -281,6 +281,16 @@ CodeHighlighter::CodeHighlighter(QObject* parent) : QObject(parent) {}
 
 CodeHighlighter::~CodeHighlighter() = default;
 
+void CodeHighlighter::stop() {
+  stopped_ = true;
+  if (!thread_) return;
+  // The script engine is deleted on its own thread, after the request it is running.
+  QMetaObject::invokeMethod(worker_, [worker = worker_] { delete worker; }, Qt::BlockingQueuedConnection);
+  worker_ = nullptr;
+  thread_->quit();
+  thread_->wait();
+}
+
 QString CodeHighlighter::runtimeDir() {
   const QString besideExecutable = QCoreApplication::applicationDirPath() + QStringLiteral("/highlight");
   if (QFile::exists(besideExecutable + QStringLiteral("/core.js"))) return besideExecutable;
@@ -292,14 +302,16 @@ QString CodeHighlighter::runtimeDir() {
 }
 
 void CodeHighlighter::highlight(const QString& code, const QString& language, QObject* context, Done done) {
-  if (!context) return;
+  if (!context || stopped_) return;
   if (!thread_) {
     thread_ = new QThread(this);
     thread_->setObjectName(QStringLiteral("code highlighter"));
     worker_ = new HighlightWorker();
     worker_->moveToThread(thread_);
-    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_->start(QThread::LowPriority);
+    // A thread still running script while the application object tears Qt down crashes the
+    // process at exit: stop it first.
+    qAddPostRoutine([] { shared().stop(); });
   }
   // The context dies on the GUI thread; the worker reads the flag before it starts the request.
   auto alive = std::make_shared<std::atomic<bool>>(true);

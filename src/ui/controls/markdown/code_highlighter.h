@@ -37,8 +37,12 @@ class CodeHighlighter : public QObject {
   explicit CodeHighlighter(QObject* parent = nullptr);
   ~CodeHighlighter() override;
 
+  // Ends the worker thread (after the request it is running) for good.
+  void stop();
+
   QThread* thread_ = nullptr;
   HighlightWorker* worker_ = nullptr;
+  bool stopped_ = false;
 };
 
 }  // namespace dorvo
