@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "core/store/store.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 ControlPtr text(const std::string& id, const std::string& parent) {
   return std::make_shared<Control>(id, parent, "text", std::nullopt, std::vector<std::string>{},

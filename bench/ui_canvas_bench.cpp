@@ -11,17 +11,11 @@
 #include <unistd.h>
 
 #include "window_scene.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 std::string shapeJson(int i, int variant = 0) {
   const std::string id = "s" + std::to_string(i);

@@ -16,17 +16,11 @@
 
 #include "window_scene.h"
 #include "ui/controls/charts/line_chart_control.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 std::string pointJson(int i, const std::string& series) {
   const double y = 50 + 40 * std::sin(i * 0.01) + (i * 7919 % 13);

@@ -13,22 +13,16 @@
 #include "ui/controls/markdown/markdown_control.h"
 #include "ui/layout/scroll_layout.h"
 #include "window_scene.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
 
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // The reference text repeated to 1 MiB.
 const std::string& document() {
   static const std::string text = [] {
-    std::ifstream in(DORVO_COMMONMARK_SPEC);
+    std::ifstream in(DORVO_COMMONMARK_EXAMPLES);
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string once = buffer.str();

@@ -23,17 +23,11 @@
 #include "ui/controls/navigation/page_control.h"
 #include "ui/element/element_tree.h"
 #include "ui/layout/layout_root.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 using bench::percentile;
 

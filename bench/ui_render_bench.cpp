@@ -25,17 +25,11 @@
 #include "ui/controls/families.h"
 #include "ui/element/element_tree.h"
 #include "ui/layout/layout_root.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The bytes the heap has handed out and not taken back (all arenas, small blocks and mapped large
 // ones): what the program holds, free of the pages the allocator keeps or returns on its own schedule.

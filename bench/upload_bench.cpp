@@ -15,17 +15,11 @@
 #include <unistd.h>
 
 #include "host/services/file_uploader.h"
+#include "resident_memory.h"
 
 using namespace dorvo;
 
 namespace {
-
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void BM_Upload100MiB(benchmark::State& state) {
   const qint64 size = qint64(100) << 20;

@@ -67,7 +67,7 @@ std::vector<Example> readExamples(const std::string& path) {
 bool claimed(const std::string& section) { return section != "HTML blocks" && section != "Raw HTML"; }
 
 TEST(MarkdownConformance, ReferenceExamplesPerSection) {
-  const auto examples = readExamples(DORVO_COMMONMARK_SPEC);
+  const auto examples = readExamples(DORVO_COMMONMARK_EXAMPLES);
   ASSERT_GT(examples.size(), 600u);
   struct Tally {
     int passed = 0, total = 0;
